@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; prints ctest's summary.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+preset="${PRESET:-default}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset"
