@@ -1,0 +1,118 @@
+#include "runtime/display/Stage.h"
+
+namespace rt {
+namespace {
+
+// Result of a hit walk: whether something was hit, and the target chosen so far (null while a
+// non-interactive object was hit and an ancestor must take it).
+struct Hit {
+  bool hit = false;
+  InteractiveObject* target = nullptr;
+};
+
+bool masksAllow(const DisplayObject& obj, Point rootPoint) {
+  if (!obj.mask()) return true;
+  const auto& m = *obj.mask();
+  return m.hitShape(m.globalToLocal(rootPoint));
+}
+
+Hit hitWalk(DisplayObject& obj, Point rootPoint, const Matrix& parentToRoot) {
+  if (!obj.visible || obj.isUsedAsMask() || obj.alpha < 0) return {};
+  if (!masksAllow(obj, rootPoint)) return {};
+  Matrix toRoot = parentToRoot * obj.matrix();
+  Point local = toRoot.inverted().apply(rootPoint);
+  InteractiveObject* self = obj.asInteractive();
+  bool selfEnabled = self && self->mouseEnabled;
+  if (auto* c = obj.asContainer()) {
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      Hit h = hitWalk(**it, rootPoint, toRoot);
+      if (!h.hit) continue;
+      if (!c->mouseChildren) {
+        if (selfEnabled) return {true, self};
+        return {};  // the whole subtree lets the pointer through
+      }
+      if (h.target) return h;
+      if (selfEnabled) return {true, self};
+      return {true, nullptr};
+    }
+  }
+  if (!obj.hitOwnContent(local)) return {};
+  if (!self) return {true, nullptr};  // a plain shape: the nearest enabled ancestor takes it
+  if (selfEnabled) return {true, self};
+  return {};
+}
+
+}  // namespace
+
+InteractiveObject* Stage::hitTarget(double x, double y) {
+  Point p{x, y};
+  const auto& kids = children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    Hit h = hitWalk(**it, p, matrix());
+    if (h.hit && h.target) return h.target;
+    if (h.hit) return this;
+  }
+  return this;
+}
+
+std::weak_ptr<DisplayObject> Stage::weakOf(InteractiveObject* obj) {
+  return obj ? obj->weak_from_this() : std::weak_ptr<DisplayObject>();
+}
+
+void Stage::dispatchMouse(InteractiveObject* target, const char* type, bool buttonDown) {
+  if (!target) return;
+  auto keep = target->weak_from_this().lock();
+  MouseEvent e(type, mouseX, mouseY, buttonDown);
+  Point local = target->globalToLocal({mouseX, mouseY});
+  e.localX = local.x;
+  e.localY = local.y;
+  target->dispatchEvent(e);
+}
+
+void Stage::updateOver(InteractiveObject* target, bool buttonDown) {
+  auto old = overTarget_.lock();
+  if (old.get() == target) return;
+  overTarget_ = weakOf(target);
+  if (old) dispatchMouse(old->asInteractive(), MouseEvent::MOUSE_OUT, buttonDown);
+  dispatchMouse(target, MouseEvent::MOUSE_OVER, buttonDown);
+}
+
+void Stage::pointerDown(double x, double y) {
+  mouseX = x;
+  mouseY = y;
+  pointerDown_ = true;
+  InteractiveObject* t = hitTarget(x, y);
+  auto keep = t->weak_from_this().lock();
+  updateOver(t, true);
+  downTarget_ = weakOf(t);
+  dispatchMouse(t, MouseEvent::MOUSE_DOWN, true);
+}
+
+void Stage::pointerMove(double x, double y) {
+  mouseX = x;
+  mouseY = y;
+  InteractiveObject* t = hitTarget(x, y);
+  auto keep = t->weak_from_this().lock();
+  updateOver(t, pointerDown_);
+  dispatchMouse(t, MouseEvent::MOUSE_MOVE, pointerDown_);
+}
+
+void Stage::pointerUp(double x, double y) {
+  mouseX = x;
+  mouseY = y;
+  pointerDown_ = false;
+  bool inside = x >= 0 && y >= 0 && x < stageWidth && y < stageHeight;
+  InteractiveObject* t = inside ? hitTarget(x, y) : this;
+  auto keep = t->weak_from_this().lock();
+  updateOver(t, false);
+  dispatchMouse(t, MouseEvent::MOUSE_UP, false);
+  auto down = downTarget_.lock();
+  downTarget_.reset();
+  if (down && down.get() == t) dispatchMouse(t, MouseEvent::CLICK, false);
+}
+
+void Stage::keyDown(unsigned keyCode) { dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_DOWN, keyCode)); }
+void Stage::keyUp(unsigned keyCode) { dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_UP, keyCode)); }
+
+}  // namespace rt

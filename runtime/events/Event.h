@@ -1,0 +1,123 @@
+#pragma once
+// Events of the display list and of the runtime's services.
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class EventDispatcher;
+
+enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
+
+class Event {
+ public:
+  // Display list and frame loop
+  static constexpr const char* ENTER_FRAME = "enterFrame";
+  static constexpr const char* ADDED = "added";
+  static constexpr const char* ADDED_TO_STAGE = "addedToStage";
+  static constexpr const char* REMOVED = "removed";
+  static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+  // Application
+  static constexpr const char* ACTIVATE = "activate";
+  static constexpr const char* DEACTIVATE = "deactivate";
+  static constexpr const char* EXITING = "exiting";
+  static constexpr const char* COMPLETE = "complete";
+  static constexpr const char* CHANGE = "change";
+  static constexpr const char* CANCEL = "cancel";
+
+  explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
+      : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+  virtual ~Event() = default;
+  Event(const Event&) = default;
+  Event& operator=(const Event&) = default;
+
+  const std::string& type() const { return type_; }
+  bool bubbles() const { return bubbles_; }
+  bool cancelable() const { return cancelable_; }
+  EventPhase eventPhase() const { return phase_; }
+  EventDispatcher* target() const { return target_; }
+  EventDispatcher* currentTarget() const { return currentTarget_; }
+
+  void stopPropagation() { stopped_ = true; }
+  void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
+  bool isPropagationStopped() const { return stopped_; }
+  bool isImmediatePropagationStopped() const { return stoppedNow_; }
+  void preventDefault() { if (cancelable_) prevented_ = true; }
+  bool isDefaultPrevented() const { return prevented_; }
+
+  // Used by the dispatcher.
+  void setTarget(EventDispatcher* t) { target_ = t; }
+  void setCurrentTarget(EventDispatcher* t) { currentTarget_ = t; }
+  void setPhase(EventPhase p) { phase_ = p; }
+  void resetPropagation() { stopped_ = stoppedNow_ = false; }
+
+ private:
+  std::string type_;
+  bool bubbles_;
+  bool cancelable_;
+  EventPhase phase_ = EventPhase::None;
+  EventDispatcher* target_ = nullptr;
+  EventDispatcher* currentTarget_ = nullptr;
+  bool stopped_ = false;
+  bool stoppedNow_ = false;
+  bool prevented_ = false;
+};
+
+class MouseEvent : public Event {
+ public:
+  static constexpr const char* MOUSE_DOWN = "mouseDown";
+  static constexpr const char* MOUSE_UP = "mouseUp";
+  static constexpr const char* CLICK = "click";
+  static constexpr const char* MOUSE_MOVE = "mouseMove";
+  static constexpr const char* MOUSE_OVER = "mouseOver";
+  static constexpr const char* MOUSE_OUT = "mouseOut";
+  static constexpr const char* ROLL_OVER = "rollOver";
+  static constexpr const char* ROLL_OUT = "rollOut";
+
+  MouseEvent(std::string type, double stageX, double stageY, bool buttonDown, bool bubbles = true)
+      : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY), buttonDown(buttonDown) {}
+
+  double stageX;
+  double stageY;
+  bool buttonDown;
+  // Position in the current target's space; set by the dispatcher for each node.
+  double localX = 0;
+  double localY = 0;
+};
+
+class KeyboardEvent : public Event {
+ public:
+  static constexpr const char* KEY_DOWN = "keyDown";
+  static constexpr const char* KEY_UP = "keyUp";
+
+  KeyboardEvent(std::string type, unsigned keyCode, bool cancelable = true)
+      : Event(std::move(type), true, cancelable), keyCode(keyCode) {}
+  unsigned keyCode;
+};
+
+// Key codes the game reads.
+struct Keyboard {
+  static constexpr unsigned BACK = 0x01000016;
+  static constexpr unsigned ESCAPE = 27;
+  static constexpr unsigned ENTER = 13;
+  static constexpr unsigned SPACE = 32;
+};
+
+class TimerEvent : public Event {
+ public:
+  static constexpr const char* TIMER = "timer";
+  static constexpr const char* TIMER_COMPLETE = "timerComplete";
+  using Event::Event;
+};
+
+class ErrorEvent : public Event {
+ public:
+  static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
+  static constexpr const char* IO_ERROR = "ioError";
+  static constexpr const char* SECURITY_ERROR = "securityError";
+  ErrorEvent(std::string type, std::string text, bool cancelable = true)
+      : Event(std::move(type), false, cancelable), text(std::move(text)) {}
+  std::string text;
+};
+
+}  // namespace rt
