@@ -13,6 +13,7 @@ function(emberlorn_embed target)
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DNS=${ARG_NAMESPACE} -DBASE=${ARG_BASE}
             "-DFILES=${files_arg}" -P ${EMBERLORN_EMBED_SCRIPT}
     DEPENDS ${ARG_FILES} ${EMBERLORN_EMBED_SCRIPT}
-    COMMENT "Embedding ${target}")
+    COMMENT "Embedding ${target}"
+    VERBATIM)
   add_library(${target} STATIC ${out})
 endfunction()

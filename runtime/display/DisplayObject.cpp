@@ -47,12 +47,22 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
 }
 
 void DisplayObject::setWidth(double w) {
-  Rect own = matrix().apply(localBounds());
+  Rect local = localBounds();
+  if (rotation == 0) {
+    if (local.width > 0) scaleX = w / local.width;
+    return;
+  }
+  Rect own = matrix().apply(local);
   if (own.width > 0) scaleX *= w / own.width;
 }
 
 void DisplayObject::setHeight(double h) {
-  Rect own = matrix().apply(localBounds());
+  Rect local = localBounds();
+  if (rotation == 0) {
+    if (local.height > 0) scaleY = h / local.height;
+    return;
+  }
+  Rect own = matrix().apply(local);
   if (own.height > 0) scaleY *= h / own.height;
 }
 

@@ -88,10 +88,10 @@ void MovieClip::runInitialScript() { runScript(1); }
 
 void MovieClip::enterFrame(int frame) {
   currentFrame_ = frame;
-  const auto& specs = timeline_->children;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const auto& spec = specs[i];
-    bool wanted = frame >= spec.firstFrame && frame <= spec.lastFrame;
+  const auto& entries = timeline_->children;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& entry = entries[i];
+    bool wanted = frame >= entry.firstFrame && frame <= entry.lastFrame;
     auto present = timelineChildren_[i].lock();
     if (present && present->parent() != this) present.reset();  // moved away by code
     if (!wanted) {
@@ -99,8 +99,8 @@ void MovieClip::enterFrame(int frame) {
       timelineChildren_[i].reset();
       continue;
     }
-    if (!present && spec.create) {
-      present = spec.create();
+    if (!present && entry.create) {
+      present = entry.create();
       // Above the nearest earlier timeline child that is shown, else at the bottom.
       int index = 0;
       for (std::size_t j = i; j-- > 0;) {
@@ -113,9 +113,9 @@ void MovieClip::enterFrame(int frame) {
       timelineChildren_[i] = present;
       addChildAt(present, index);
     }
-    if (present && !spec.keyframes.empty()) {
-      auto k = spec.keyframes.upper_bound(frame);
-      if (k != spec.keyframes.begin()) applyKeyframe(*present, std::prev(k)->second);
+    if (present && !entry.keyframes.empty()) {
+      auto k = entry.keyframes.upper_bound(frame);
+      if (k != entry.keyframes.begin()) applyKeyframe(*present, std::prev(k)->second);
     }
   }
 }

@@ -1,0 +1,25 @@
+#include "runtime/audio/Sound.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <utility>
+
+namespace rt {
+namespace {
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> counter{0};
+  return ++counter;
+}
+}  // namespace
+
+Sound::Sound(std::string name, int sampleRate, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)),
+      serial_(nextSerial()) {
+  if (sampleRate_ <= 0) throw std::invalid_argument("Sound: the sample rate must be positive");
+}
+
+double Sound::length() const {
+  return static_cast<double>(samples_.size()) * 1000.0 / sampleRate_;
+}
+
+}  // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+// Headless scripts: one command a line, '#' starts a comment.
+//   tick N              run N frames
+//   tap PATH            press and release on the instance at PATH (one frame each)
+//   press X Y | move X Y | release X Y    raw pointer input, in stage coordinates
+//   back                the Back key
+//   snapshot FILE       write a PNG of the stage
+//   expect PATH         fail unless the instance exists and is shown
+//   log TEXT            write TEXT to the trace
+// Games add their own verbs with addCommand. An error names the line.
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  // The rest of the line after the verb, as written.
+  std::string rest;
+};
+
+// Parses a script; a malformed line throws ScriptError naming the source and the line.
+std::vector<ScriptCommand> parseScript(const std::string& text);
+
+class ScriptRunner {
+ public:
+  using Handler = std::function<void(const ScriptCommand&)>;
+  using Snapshot = std::function<void(const std::string& path)>;
+
+  explicit ScriptRunner(Snapshot snapshot);
+  void addCommand(const std::string& verb, int minArgs, int maxArgs, Handler handler);
+  // Runs the script; an error names the source and the line.
+  void run(const std::string& text, const std::string& source);
+  // Runs one frame (used by commands).
+  void tick(int frames = 1);
+
+ private:
+  struct Verb {
+    int minArgs;
+    int maxArgs;
+    Handler handler;
+  };
+  std::map<std::string, Verb> verbs_;
+  Snapshot snapshot_;
+};
+
+}  // namespace rt

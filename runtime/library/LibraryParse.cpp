@@ -1,0 +1,256 @@
+#include "runtime/library/LibraryParse.h"
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/library/Library.h"
+#include "runtime/text/TextField.h"
+
+namespace rt::parse {
+
+using nlohmann::json;
+
+void Context::fail(const std::string& field, const std::string& message) const {
+  std::string where = source.empty() ? "" : source + ": ";
+  where += "symbol " + symbol;
+  if (!field.empty()) where += ": field " + field;
+  throw LibraryError(where + ": " + message);
+}
+
+std::string optString(const json& obj, const char* key, const Context& ctx, const std::string& def) {
+  if (!obj.contains(key)) return def;
+  if (!obj[key].is_string()) ctx.fail(key, "must be a text");
+  return obj[key].get<std::string>();
+}
+
+int optInt(const json& obj, const char* key, const Context& ctx, int def) {
+  if (!obj.contains(key)) return def;
+  if (!obj[key].is_number_integer()) ctx.fail(key, "must be a whole number");
+  return obj[key].get<int>();
+}
+
+namespace {
+
+double number(const json& v, const Context& ctx, const std::string& field) {
+  if (!v.is_number()) ctx.fail(field, "must be a number");
+  return v.get<double>();
+}
+
+Rect box(const json& v, const Context& ctx, const std::string& field) {
+  if (!v.is_array() || v.size() != 4) ctx.fail(field, "must be [x, y, width, height]");
+  return {number(v[0], ctx, field), number(v[1], ctx, field), number(v[2], ctx, field), number(v[3], ctx, field)};
+}
+
+std::vector<Point> points(const json& v, const Context& ctx, const std::string& field) {
+  if (!v.is_array() || v.size() < 2) ctx.fail(field, "must be a list of at least two [x, y] points");
+  std::vector<Point> pts;
+  for (const auto& p : v) {
+    if (!p.is_array() || p.size() != 2) ctx.fail(field, "each point must be [x, y]");
+    pts.push_back({number(p[0], ctx, field), number(p[1], ctx, field)});
+  }
+  return pts;
+}
+
+double optNumber(const json& obj, const char* key, const Context& ctx, const std::string& field, double def) {
+  return obj.contains(key) ? number(obj[key], ctx, field + "." + key) : def;
+}
+
+Primitive primitive(const json& p, const Context& ctx, const std::string& field) {
+  if (!p.is_object()) ctx.fail(field, "must be an object");
+  Primitive out;
+  if (p.contains("rect")) {
+    out.kind = Primitive::Kind::Rect;
+    out.box = box(p["rect"], ctx, field + ".rect");
+    out.cornerRadius = optNumber(p, "radius", ctx, field, 0);
+  } else if (p.contains("ellipse")) {
+    out.kind = Primitive::Kind::Ellipse;
+    out.box = box(p["ellipse"], ctx, field + ".ellipse");
+  } else if (p.contains("circle")) {
+    const auto& c = p["circle"];
+    if (!c.is_array() || c.size() != 3) ctx.fail(field + ".circle", "must be [cx, cy, r]");
+    double r = number(c[2], ctx, field + ".circle");
+    out.kind = Primitive::Kind::Ellipse;
+    out.box = {number(c[0], ctx, field) - r, number(c[1], ctx, field) - r, 2 * r, 2 * r};
+  } else if (p.contains("polygon")) {
+    out.kind = Primitive::Kind::Polygon;
+    out.points = points(p["polygon"], ctx, field + ".polygon");
+  } else if (p.contains("line")) {
+    out.kind = Primitive::Kind::Line;
+    out.points = points(p["line"], ctx, field + ".line");
+    out.stroke = 0;
+  } else if (p.contains("label")) {
+    if (!p["label"].is_string()) ctx.fail(field + ".label", "must be a text");
+    out.kind = Primitive::Kind::Label;
+    out.text = p["label"].get<std::string>();
+    out.box = p.contains("box") ? box(p["box"], ctx, field + ".box") : Rect{0, 0, 40, 20};
+    out.textColor = p.contains("color") ? color(p["color"], ctx, field + ".color") : 0;
+    out.fontSize = optNumber(p, "size", ctx, field, 12);
+    out.bold = p.value("bold", false);
+    return out;
+  } else {
+    ctx.fail(field, "needs one of rect, ellipse, circle, polygon, line, label");
+  }
+  if (p.contains("fill")) out.fill = color(p["fill"], ctx, field + ".fill");
+  out.fillAlpha = optNumber(p, "alpha", ctx, field, 1);
+  if (p.contains("stroke")) out.stroke = color(p["stroke"], ctx, field + ".stroke");
+  out.strokeWidth = optNumber(p, "strokeWidth", ctx, field, out.kind == Primitive::Kind::Line ? 2 : 1);
+  out.strokeAlpha = optNumber(p, "strokeAlpha", ctx, field, 1);
+  return out;
+}
+
+KeyframeProps keyframe(const json& k, const Context& ctx, const std::string& field) {
+  if (!k.is_object()) ctx.fail(field, "must be an object of transform values");
+  KeyframeProps out;
+  for (auto& [key, v] : k.items()) {
+    std::string f = field + "." + key;
+    if (key == "visible") {
+      if (!v.is_boolean()) ctx.fail(f, "must be true or false");
+      out.visible = v.get<bool>();
+      continue;
+    }
+    double n = number(v, ctx, f);
+    if (key == "x") out.x = n;
+    else if (key == "y") out.y = n;
+    else if (key == "scaleX") out.scaleX = n;
+    else if (key == "scaleY") out.scaleY = n;
+    else if (key == "rotation") out.rotation = n;
+    else if (key == "alpha") out.alpha = n;
+    else ctx.fail(f, "not a keyframe value");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::uint32_t color(const json& v, const Context& ctx, const std::string& field) {
+  if (!v.is_string()) ctx.fail(field, "must be a colour \"#RRGGBB\"");
+  std::string s = v.get<std::string>();
+  if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    ctx.fail(field, "must be a colour \"#RRGGBB\"");
+  return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+}
+
+std::map<std::string, int> labels(const json& symbol, const Context& ctx, int frames) {
+  std::map<std::string, int> out;
+  if (!symbol.contains("labels")) return out;
+  if (!symbol["labels"].is_object()) ctx.fail("labels", "must be an object of label: frame");
+  for (auto& [name, f] : symbol["labels"].items()) {
+    if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > frames)
+      ctx.fail("labels." + name, "must be a frame from 1 to " + std::to_string(frames));
+    out[name] = f.get<int>();
+  }
+  return out;
+}
+
+std::set<int> stops(const json& symbol, const Context& ctx, int frames) {
+  std::set<int> out;
+  if (!symbol.contains("stops")) return out;
+  if (!symbol["stops"].is_array()) ctx.fail("stops", "must be a list of frames");
+  for (const auto& f : symbol["stops"]) {
+    if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > frames)
+      ctx.fail("stops", "each stop must be a frame from 1 to " + std::to_string(frames));
+    out.insert(f.get<int>());
+  }
+  return out;
+}
+
+Graphics look(const json& list, const Context& ctx, const std::string& field) {
+  if (!list.is_array()) ctx.fail(field, "must be a list of primitives");
+  Graphics g;
+  int i = 0;
+  for (const auto& p : list) g.add(primitive(p, ctx, field + "[" + std::to_string(i++) + "]"));
+  return g;
+}
+
+json textFormat(const json& fmt, const Context& ctx, const std::string& field) {
+  if (!fmt.is_object()) ctx.fail(field, "must be an object");
+  if (fmt.contains("text") && !fmt["text"].is_string()) ctx.fail(field + ".text", "must be a text");
+  if (fmt.contains("color")) color(fmt["color"], ctx, field + ".color");
+  for (const char* k : {"size", "width", "height"})
+    if (fmt.contains(k)) number(fmt[k], ctx, field + "." + k);
+  if (fmt.contains("align")) {
+    std::string a = fmt["align"].is_string() ? fmt["align"].get<std::string>() : "";
+    if (a != "left" && a != "center" && a != "right") ctx.fail(field + ".align", "must be left, center or right");
+  }
+  return fmt;
+}
+
+ChildSpec child(const json& c, const Context& ctx, const std::string& field, int frames) {
+  if (!c.is_object()) ctx.fail(field, "must be an object");
+  ChildSpec placed;
+  if (c.contains("name")) {
+    if (!c["name"].is_string()) ctx.fail(field + ".name", "must be a text");
+    placed.name = c["name"].get<std::string>();
+  }
+  std::string where = placed.name.empty() ? field : field + " (" + placed.name + ")";
+  if (c.contains("symbol") && !c["symbol"].is_string()) ctx.fail(where + ".symbol", "must be a symbol name");
+  if (c.contains("look")) look(c["look"], ctx, where + ".look");
+  if (c.contains("text")) textFormat(c["text"], ctx, where + ".text");
+  for (const char* k : {"x", "y", "scaleX", "scaleY", "rotation", "alpha"})
+    if (c.contains(k)) number(c[k], ctx, where + "." + k);
+  for (const char* k : {"visible", "mouseEnabled", "mouseChildren"})
+    if (c.contains(k) && !c[k].is_boolean()) ctx.fail(where + "." + k, "must be true or false");
+  if (c.contains("params") && !c["params"].is_object()) ctx.fail(where + ".params", "must be an object");
+  placed.first = 1;
+  placed.last = frames;
+  if (c.contains("frames")) {
+    const auto& f = c["frames"];
+    if (!f.is_array() || f.empty() || f.size() > 2 || !f[0].is_number_integer() ||
+        (f.size() == 2 && !f[1].is_number_integer()))
+      ctx.fail(where + ".frames", "must be [first] or [first, last]");
+    placed.first = f[0].get<int>();
+    placed.last = f.size() == 2 ? f[1].get<int>() : frames;
+    if (placed.first < 1 || placed.last > frames || placed.first > placed.last)
+      ctx.fail(where + ".frames", "must lie within 1 to " + std::to_string(frames));
+  }
+  if (c.contains("keys")) {
+    if (!c["keys"].is_object()) ctx.fail(where + ".keys", "must be an object of frame: values");
+    for (auto& [frame, k] : c["keys"].items()) {
+      int n = 0;
+      try {
+        n = std::stoi(frame);
+      } catch (...) {
+        ctx.fail(where + ".keys." + frame, "the key must be a frame number");
+      }
+      if (n < 1 || n > frames) ctx.fail(where + ".keys." + frame, "frame out of range");
+      placed.keys[n] = keyframe(k, ctx, where + ".keys." + frame);
+    }
+  }
+  return placed;
+}
+
+void applyTextFormat(TextField& tf, const json& fmt) {
+  auto& f = tf.defaultTextFormat;
+  f.font = fmt.value("font", f.font);
+  f.size = fmt.value("size", f.size);
+  if (fmt.contains("color")) f.color = static_cast<std::uint32_t>(std::stoul(fmt["color"].get<std::string>().substr(1), nullptr, 16));
+  f.bold = fmt.value("bold", f.bold);
+  std::string align = fmt.value("align", std::string("left"));
+  f.align = align == "center" ? TextFormat::Align::Center
+            : align == "right" ? TextFormat::Align::Right
+                               : TextFormat::Align::Left;
+  tf.boxWidth = fmt.value("width", tf.boxWidth);
+  tf.boxHeight = fmt.value("height", tf.boxHeight);
+  tf.wordWrap = fmt.value("wordWrap", tf.wordWrap);
+  tf.multiline = fmt.value("multiline", tf.multiline);
+  std::string text = fmt.value("text", std::string());
+  if (fmt.value("html", false))
+    tf.setHtmlText(text);
+  else
+    tf.setText(text);
+}
+
+void applyPlacement(DisplayObject& obj, const json& c) {
+  obj.name = c.value("name", obj.name);
+  obj.x = c.value("x", obj.x);
+  obj.y = c.value("y", obj.y);
+  obj.scaleX = c.value("scaleX", obj.scaleX);
+  obj.scaleY = c.value("scaleY", obj.scaleY);
+  obj.rotation = c.value("rotation", obj.rotation);
+  obj.alpha = c.value("alpha", obj.alpha);
+  obj.visible = c.value("visible", obj.visible);
+  if (auto* i = obj.asInteractive()) i->mouseEnabled = c.value("mouseEnabled", i->mouseEnabled);
+  if (auto* k = obj.asContainer()) k->mouseChildren = c.value("mouseChildren", k->mouseChildren);
+  if (c.contains("params"))
+    for (auto& [k, v] : c["params"].items()) obj.params[k] = v;
+}
+
+}  // namespace rt::parse

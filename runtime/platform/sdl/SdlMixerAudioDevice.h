@@ -1,0 +1,43 @@
+#pragma once
+// The audio device on SDL_mixer. Each start takes a free mixer channel (more are allocated
+// when all are busy); handles map to channels, so a handle whose channel has since been
+// reused is ignored. Without a usable sound device (no sound card, CI) it says so once on
+// the trace output and plays nothing.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace rt {
+
+class SdlMixerAudioDevice final : public AudioDevice {
+ public:
+  SdlMixerAudioDevice();
+  ~SdlMixerAudioDevice() override;
+  SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
+  SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
+
+  // Whether the mixer opened; false means the device is silent.
+  bool isOpen() const { return open_; }
+
+  PlayHandle play(const Sound& sound, int loops, double volume) override;
+  void stop(PlayHandle handle) override;
+  void setVolume(PlayHandle handle, double volume) override;
+  bool isPlaying(PlayHandle handle) const override;
+
+ private:
+  bool openMixer();
+  Mix_Chunk* chunkFor(const Sound& sound);
+  // A channel that plays nothing, allocating more channels when all are busy; -1 if none.
+  int freeChannel();
+  int channelOf(PlayHandle handle) const;
+
+  bool open_ = false;
+  std::unordered_map<std::uint64_t, Mix_Chunk*> chunks_;  // by Sound::serial()
+  std::vector<PlayHandle> channelHandles_;                // the latest start on each channel
+};
+
+}  // namespace rt

@@ -1,0 +1,10 @@
+#include "src/stringTable/StringTableZH.h"
+
+namespace stringTable {
+
+const StringTableMap& StringTableZH::stringTable() {
+    static const StringTableMap table = loadEmbeddedStringTable("zh.json");
+    return table;
+}
+
+}  // namespace stringTable

@@ -1,0 +1,71 @@
+#include "src/tools/callback/CallbackManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "src/tools/utils/myTrace.h"
+
+namespace tools {
+namespace {
+bool& constructed() {
+  static bool flag = false;
+  return flag;
+}
+
+std::unique_ptr<CallbackManager>& shared() {
+  static std::unique_ptr<CallbackManager> registry;
+  return registry;
+}
+}  // namespace
+
+CallbackManager& CallbackManager::instance() {
+  if (!shared()) shared() = std::make_unique<CallbackManager>();
+  return *shared();
+}
+
+CallbackManager::CallbackManager() {
+  if (constructed()) throw std::logic_error("哥哥~~这个类是不可以没事NEW出来的哦~!!!");
+  constructed() = true;
+}
+
+void CallbackManager::resetForTests() {
+  shared().reset();
+  constructed() = false;
+}
+
+bool CallbackManager::hasCallback(const std::string& id) const {
+  auto it = _callbackList.find(id);
+  return it != _callbackList.end() && it->second != nullptr;
+}
+
+bool CallbackManager::addCallback(const std::string& id, Callback f, bool isCover) {
+  if (hasCallback(id) && !isCover) {
+    myTrace("addCallback(id:String, f:Function, isCover:Boolean = true)\n"
+            "因为有相同ID添加失败!  id = " + id);
+    return false;
+  }
+  _callbackList[id] = std::move(f);
+  return true;
+}
+
+bool CallbackManager::removeCallback(const std::string& id) {
+  if (!hasCallback(id)) {
+    myTrace("removeCallback(id:String):void\n没找到此ID的回调函数 id = " + id);
+    return false;
+  }
+  _callbackList.erase(id);
+  return true;
+}
+
+bool CallbackManager::executeCallback(const std::string& id, const CallbackArgs& args) {
+  if (!hasCallback(id)) {
+    myTrace("runCallbackFunction(id:String, arg...):Boolean\n没有对应的ID呢. id = " + id);
+    return false;
+  }
+  // A copy, so the function may replace or remove its own entry while it runs.
+  Callback f = _callbackList[id];
+  f(args);
+  return true;
+}
+
+}  // namespace tools

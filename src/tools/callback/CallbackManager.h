@@ -1,0 +1,45 @@
+#pragma once
+// Functions kept under text ids: one party registers a reaction, another fires it by id.
+//
+// A callback takes its arguments as one list: std::vector<std::any> holds the values in
+// order, and the function reads them with std::any_cast. executeCallback with no list (or an
+// empty one) calls the function with no arguments.
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+using CallbackArgs = std::vector<std::any>;
+using Callback = std::function<void(const CallbackArgs& args)>;
+
+class CallbackManager {
+ public:
+  // The registry of the run, made on first use.
+  static CallbackManager& instance();
+
+  // Allowed once per run; any later construction throws std::logic_error. Use instance().
+  CallbackManager();
+  CallbackManager(const CallbackManager&) = delete;
+  CallbackManager& operator=(const CallbackManager&) = delete;
+
+  // Stores f under a free id (absent or holding an empty function; an empty f is stored
+  // too, and the id stays free). A taken id is replaced when isCover is true, otherwise
+  // nothing is stored and false is returned.
+  bool addCallback(const std::string& id, Callback f, bool isCover = true);
+  // Deletes the id's entry; false when the id is free.
+  bool removeCallback(const std::string& id);
+  bool hasCallback(const std::string& id) const;
+  // Calls the id's function with args; false when the id is free.
+  bool executeCallback(const std::string& id, const CallbackArgs& args = {});
+
+  // Forgets the registry and the one-construction flag, so a test can start afresh.
+  static void resetForTests();
+
+ private:
+  std::map<std::string, Callback> _callbackList;
+};
+
+}  // namespace tools

@@ -1,0 +1,15 @@
+#pragma once
+// Links to the game's pages on three social networks. The base addresses are settings
+// ("popular.facebook", "popular.twitter", "popular.sina"), each ending in "/".
+#include <string>
+
+namespace tools {
+
+class PopularSites {
+ public:
+  static void gotoFacebook(const std::string& page);
+  static void gotoTwitter(const std::string& page);
+  static void gotoSina(const std::string& page);
+};
+
+}  // namespace tools

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "runtime/audio/Sound.h"
+#include "runtime/core/Trace.h"
+#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
+
+namespace {
+
+// Five seconds, so it is still playing when the test looks.
+rt::Sound longSound() {
+  return rt::Sound("tone", 22050, std::vector<std::int16_t>(22050 * 5, 1000));
+}
+
+class SdlMixerAudioDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = rt::setTraceSink([this](std::string_view line) { trace_.emplace_back(line); });
+  }
+  void TearDown() override { rt::setTraceSink(std::move(previous_)); }
+  std::vector<std::string> trace_;
+  rt::TraceSink previous_;
+};
+
+TEST_F(SdlMixerAudioDeviceTest, PlaysOnTheDummyDriverAndIgnoresStaleHandles) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen()) << (trace_.empty() ? "" : trace_.front());
+  rt::Sound sound = longSound();
+  rt::PlayHandle first = device.play(sound, 1, 0.5);
+  EXPECT_TRUE(device.isPlaying(first));
+  device.stop(first);
+  EXPECT_FALSE(device.isPlaying(first));
+  // The freed channel is taken again: the stale handle no longer reaches it.
+  rt::PlayHandle second = device.play(sound, rt::AudioDevice::LOOP_FOREVER, 1);
+  EXPECT_NE(first, second);
+  device.stop(first);
+  device.setVolume(first, 0);
+  EXPECT_TRUE(device.isPlaying(second));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, ManyStartsSoundTogether) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  rt::Sound sound = longSound();
+  std::vector<rt::PlayHandle> handles;
+  for (int i = 0; i < 40; ++i) handles.push_back(device.play(sound, 1, 1));
+  for (rt::PlayHandle handle : handles) EXPECT_TRUE(device.isPlaying(handle));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, WithoutASoundDeviceItIsSilent) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  rt::SdlMixerAudioDevice device;
+  EXPECT_FALSE(device.isOpen());
+  ASSERT_EQ(trace_.size(), 1u);
+  EXPECT_NE(trace_[0].find("playing silently"), std::string::npos);
+  rt::Sound sound = longSound();
+  rt::PlayHandle a = device.play(sound, 1, 1);
+  rt::PlayHandle b = device.play(sound, 1, 1);
+  EXPECT_NE(a, b);
+  EXPECT_FALSE(device.isPlaying(a));
+  device.stop(a);
+  EXPECT_EQ(trace_.size(), 1u);
+}
+
+}  // namespace
