@@ -24,7 +24,8 @@ function(emberlorn_test_folder name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  # Every test binary carries the sanitizer's suppressions of the font libraries' caches.
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

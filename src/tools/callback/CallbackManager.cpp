@@ -68,4 +68,24 @@ bool CallbackManager::executeCallback(const std::string& id, const CallbackArgs&
   return true;
 }
 
+void CallbackManager::addButtonEventCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id,
+                                             const std::string& eventType, bool useCapture, int priority, bool) {
+  if (!btn) return;
+  buttonClickDictionary[btn.get()] = {btn, id};
+  buttonListeners_.push_back(btn->addEventListener(
+      eventType, [this](rt::Event& e) { onButtonEvent(e); }, {.useCapture = useCapture, .priority = priority}));
+}
+
+void CallbackManager::removeButtonClickCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id) {
+  if (btn) buttonClickDictionary.erase(btn.get());
+  removeCallback(id);
+}
+
+void CallbackManager::onButtonEvent(rt::Event& e) {
+  std::string id;
+  auto it = buttonClickDictionary.find(e.currentTarget());
+  if (it != buttonClickDictionary.end() && !it->second.first.expired()) id = it->second.second;
+  executeCallback(id, {std::any(&e)});
+}
+
 }  // namespace tools

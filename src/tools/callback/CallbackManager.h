@@ -8,7 +8,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <memory>
 #include <vector>
+
+#include "runtime/display/DisplayObject.h"
 
 namespace tools {
 
@@ -35,11 +38,26 @@ class CallbackManager {
   // Calls the id's function with args; false when the id is free.
   bool executeCallback(const std::string& id, const CallbackArgs& args = {});
 
+  // Remembers btn -> id and listens on btn for eventType; each such event runs
+  // executeCallback with the id remembered for btn and a list holding the event (rt::Event*).
+  // The listener is kept only while btn lives (useWeakReference has no other meaning here).
+  void addButtonEventCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id,
+                              const std::string& eventType = "click", bool useCapture = false,
+                              int priority = 0, bool useWeakReference = true);
+  // Forgets btn's id and removes the callback; the listener stays, so later events from btn
+  // find no id and only write the not-found debug line.
+  void removeButtonClickCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id);
+
   // Forgets the registry and the one-construction flag, so a test can start afresh.
   static void resetForTests();
 
  private:
+  void onButtonEvent(rt::Event& e);
+
   std::map<std::string, Callback> _callbackList;
+  // Keyed by the button; the weak pointer tells a live button from a reused address.
+  std::map<const rt::EventDispatcher*, std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> buttonClickDictionary;
+  std::vector<rt::Subscription> buttonListeners_;
 };
 
 }  // namespace tools

@@ -1,0 +1,147 @@
+// Drawing a busy view at 1x and 3x, a pointer hit test through a deep tree, and one tick of a
+// stage full of objects and playing clips. Budget: a 24 fps frame is 41.7 ms; a 3x draw should
+// take under 20% of it (8.3 ms), a tick under 0.5% (0.2 ms).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Create.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+std::uint32_t colourOf(int i) { return static_cast<std::uint32_t>((i * 2654435761u) & 0xFFFFFF); }
+
+void addShapes(rt::DisplayObjectContainer& parent, int count, int seed) {
+  for (int i = 0; i < count; ++i) {
+    auto s = rt::make<rt::Sprite>();
+    int k = i + seed;
+    s->x = (k * 37) % 460;
+    s->y = (k * 53) % 300;
+    s->rotation = (k % 7 == 0) ? (k * 13) % 360 : 0;
+    s->alpha = (k % 5 == 0) ? 0.6 : 1;
+    auto& g = s->graphics();
+    switch (k % 4) {
+      case 0: g.drawRect(0, 0, 24, 16, colourOf(k)); break;
+      case 1: g.drawCircle(8, 8, 9, colourOf(k)); break;
+      case 2: g.drawPolygon({{0, 0}, {20, 4}, {10, 18}}, colourOf(k)); break;
+      default: {
+        rt::Primitive p;
+        p.box = {0, 0, 30, 20};
+        p.cornerRadius = 5;
+        p.fill = colourOf(k);
+        p.stroke = 0x202020;
+        p.strokeWidth = 2;
+        g.add(p);
+      }
+    }
+    if (k % 25 == 0) g.drawLabel(0, 0, 30, 20, std::to_string(k % 10), 0xFFFFFF, 12);
+    parent.addChild(s);
+  }
+}
+
+// A 480 x 320 view: a background, a few hundred shapes, text fields, a bitmap, a masked layer.
+void buildBusyView() {
+  rt::Runtime::reset();
+  auto& stage = rt::Runtime::instance().stage();
+  auto background = rt::make<rt::Sprite>();
+  background->graphics().drawRect(0, 0, 480, 320, 0x334455);
+  stage.addChild(background);
+  addShapes(stage, 250, 0);
+
+  auto layer = rt::make<rt::Sprite>();
+  addShapes(*layer, 60, 1000);
+  auto window = rt::make<rt::Sprite>();
+  window->graphics().drawRoundRect(100, 60, 280, 200, 12, 0);
+  stage.addChild(layer);
+  stage.addChild(window);
+  layer->setMask(window);
+
+  auto data = std::make_shared<rt::BitmapData>(64, 64, true, 0xFF00AA55);
+  for (int i = 0; i < 64 * 64; i += 3) data->pixels()[static_cast<std::size_t>(i)] = 0x80400000;
+  auto bitmap = rt::make<rt::Bitmap>(data);
+  bitmap->x = 400;
+  bitmap->y = 240;
+  bitmap->scaleX = bitmap->scaleY = 1.2;
+  stage.addChild(bitmap);
+
+  for (int i = 0; i < 8; ++i) {
+    auto t = rt::make<rt::TextField>();
+    t->x = 10 + (i % 2) * 240;
+    t->y = 10 + (i / 2) * 70;
+    t->boxWidth = 220;
+    t->boxHeight = 60;
+    t->defaultTextFormat.size = 14;
+    t->defaultTextFormat.color = 0xFFFFFF;
+    t->setHtmlText(i % 2 ? "The door is locked. <font color='#FFCC00'>A key</font> must be somewhere."
+                         : "门锁着。<font color = '#66FF66'>钥匙</font>一定在附近的某个地方。");
+    stage.addChild(t);
+  }
+}
+
+void drawBusyView(benchmark::State& state) {
+  buildBusyView();
+  double scale = static_cast<double>(state.range(0));
+  auto& stage = rt::Runtime::instance().stage();
+  rt::Renderer renderer;
+  rt::Canvas canvas(rt::scaledSize(480, scale), rt::scaledSize(320, scale));
+  renderer.renderStage(stage, canvas, scale, 0xFFFFFF);  // layouts cached as in a running game
+  for (auto _ : state) {
+    renderer.renderStage(stage, canvas, scale, 0xFFFFFF);
+    benchmark::DoNotOptimize(canvas.data());
+  }
+  state.counters["objects"] = stage.numChildren();
+  rt::Runtime::reset();
+}
+BENCHMARK(drawBusyView)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void hitTestDeepTree(benchmark::State& state) {
+  rt::Runtime::reset();
+  auto& stage = rt::Runtime::instance().stage();
+  rt::DisplayObjectContainer* parent = &stage;
+  for (int level = 0; level < 12; ++level) {
+    for (int sibling = 0; sibling < 3; ++sibling) {
+      auto s = rt::make<rt::Sprite>();
+      s->graphics().drawRect(300, 200, 20, 20, 0x808080);  // siblings the pointer misses
+      parent->addChild(s);
+    }
+    auto next = rt::make<rt::Sprite>();
+    next->x = 2;
+    next->y = 1;
+    next->rotation = level % 2 ? 2 : -2;
+    next->graphics().drawEllipse(0, 0, 200, 150, 0x404040);
+    parent->addChild(next);
+    parent = next.get();
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(stage.hitTarget(60, 50));
+  rt::Runtime::reset();
+}
+BENCHMARK(hitTestDeepTree)->Unit(benchmark::kMicrosecond);
+
+void tickBusyStage(benchmark::State& state) {
+  rt::Runtime::reset();
+  auto& stage = rt::Runtime::instance().stage();
+  std::vector<std::shared_ptr<rt::MovieClip>> clips;
+  for (int c = 0; c < 200; ++c) {
+    auto clip = rt::make<rt::MovieClip>();
+    clip->setTotalFrames(10);
+    for (int i = 0; i < 9; ++i) {
+      auto s = rt::make<rt::Sprite>();
+      s->graphics().drawRect(0, 0, 4, 4, 0x808080);
+      clip->addChild(s);
+    }
+    stage.addChild(clip);
+  }
+  benchmark::DoNotOptimize(clips);
+  for (auto _ : state) rt::Runtime::instance().tick();
+  state.counters["clips"] = static_cast<double>(rt::Runtime::instance().liveClipCount());
+  rt::Runtime::reset();
+}
+BENCHMARK(tickBusyStage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

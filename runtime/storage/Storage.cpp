@@ -1,0 +1,156 @@
+#include "runtime/storage/Storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& folderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+std::string withoutTrailingSeparator(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error = errno) {
+  throw StorageError(what + " (" + std::strerror(error) + ")", path);
+}
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+void syncFolder(const fs::path& folder) {
+  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fsync(fd.get()) != 0) fail("cannot sync folder", folder.string());
+}
+
+// Creates every missing folder down to `folder`; each new folder is made durable in its parent.
+void createFolders(const fs::path& folder) {
+  if (folder.empty()) return;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) throw StorageError("not a folder", folder.string());
+    return;
+  }
+  createFolders(folder.parent_path() == folder ? fs::path() : folder.parent_path());
+  if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) fail("cannot create folder", folder.string());
+  if (folder.has_parent_path()) syncFolder(folder.parent_path());
+}
+
+void writeAll(int fd, std::span<const uint8_t> bytes, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot write", path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string temporaryName(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  return "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+         std::to_string(counter++);
+}
+
+}  // namespace
+
+void Storage::setFolder(const std::string& path) { folderOverride() = withoutTrailingSeparator(path); }
+
+std::string Storage::folder() {
+  return folderOverride().empty() ? defaultFolder() : folderOverride();
+}
+
+std::string Storage::defaultFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return withoutTrailingSeparator(std::string(xdg) + "/emberlorn/data");
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && h[0]) {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+    home = pw->pw_dir;
+  }
+  return withoutTrailingSeparator(home) + "/.local/share/emberlorn/data";
+}
+
+std::optional<std::vector<uint8_t>> Storage::read(const std::string& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    fail("cannot open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail("cannot read", path);
+  if (!S_ISREG(st.st_mode)) throw StorageError("not a file", path);
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot read", path);
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+bool Storage::exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+void Storage::write(const std::string& path, std::span<const uint8_t> bytes) {
+  const fs::path target(path);
+  if (target.filename().empty()) throw StorageError("not a file path", path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  createFolders(folder);
+
+  const fs::path temporary = folder / temporaryName(target);
+  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (fd.get() < 0) fail("cannot create temporary file for", path);
+  try {
+    writeAll(fd.get(), bytes, path);
+    if (::fsync(fd.get()) != 0) fail("cannot sync", path);
+    if (::close(fd.release()) != 0) fail("cannot close", path);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail("cannot replace", path);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  syncFolder(folder);
+}
+
+}  // namespace rt

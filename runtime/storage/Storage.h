@@ -1,0 +1,41 @@
+#pragma once
+// The application's storage folder and synchronous file access.
+//
+// The storage folder defaults to `$XDG_DATA_HOME/emberlorn/data`, or
+// `$HOME/.local/share/emberlorn/data` when XDG_DATA_HOME is unset or not absolute; tests and the
+// headless harness set their own with `setFolder`. Paths given to read/exists/write are full
+// native paths (callers build them from `folder()`).
+//
+// `write` replaces a file atomically: the bytes go to a temporary file in the same folder
+// (".<name>.tmp-<pid>-<n>"), which is flushed and fsync'd, then renamed over the target, then the
+// folder is fsync'd. A reader sees the old content or the new, never a part: a write cut short
+// by a crash leaves the old file as it was (and possibly a stray temporary beside it, which no
+// read takes for the target). Missing folders on the path are created (and made durable).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/storage/StorageError.h"
+
+namespace rt {
+
+class Storage {
+ public:
+  // Sets the storage folder (a trailing separator is dropped). An empty path restores the default.
+  static void setFolder(const std::string& path);
+  // The storage folder's native path, without a trailing separator.
+  static std::string folder();
+  // The default folder from the environment.
+  static std::string defaultFolder();
+
+  // The file's bytes, or nullopt when no file is there. Other failures throw StorageError.
+  static std::optional<std::vector<uint8_t>> read(const std::string& path);
+  // Whether anything exists at the path.
+  static bool exists(const std::string& path);
+  // Replaces the file's content by `bytes` atomically. Throws StorageError.
+  static void write(const std::string& path, std::span<const uint8_t> bytes);
+};
+
+}  // namespace rt

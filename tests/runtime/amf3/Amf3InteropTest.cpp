@@ -1,0 +1,215 @@
+// Interoperability with an independent AMF 3 implementation (the npm package bytearray-node,
+// run by node): it reads what we write and we read what it writes, reference tables included.
+//
+// That package writes and reads the members of a typed sealed object as name/value pairs, where
+// the format puts all names in the traits and the values after them. The two forms agree for
+// typed objects of zero or one member, which the tests cover both ways; a record of more
+// members is covered by checking that we refuse the package's form instead of misreading it.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "runtime/amf3/Codec.h"
+#include "runtime/amf3/ValueCompare.h"
+#include "tests/runtime/amf3/SampleRecord.h"
+
+namespace rt::amf3 {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Bytes = std::vector<uint8_t>;
+
+struct Badge {
+  std::string name;
+};
+
+fs::path sourceDir() {
+  if (const char* dir = std::getenv("EMBERLORN_SOURCE_DIR")) return dir;
+  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+}
+
+fs::path peerScript() { return sourceDir() / "tests/runtime/amf3/interop/peer.js"; }
+
+// <build>/interop, beside the tests folder of the build tree.
+fs::path peerFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop"; }
+
+std::string run(const std::string& command) {
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  if (status != 0) throw std::runtime_error("command failed (" + std::to_string(status) + "): " + command);
+  return output;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+class amf3Interop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    run(quoted(sourceDir() / "tests/runtime/amf3/interop/install.sh") + " " + quoted(peerFolder()));
+  }
+
+  void SetUp() override {
+    sample::registerSaveClasses(registry);
+    registry.registerClassAlias<Badge>("Badge", Fields<Badge>{}.add("name", &Badge::name));
+    scratch = fs::temp_directory_path() / ("amf3-interop-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+  }
+  void TearDown() override { fs::remove_all(scratch); }
+
+  std::string node(const std::string& args) {
+    return run("NODE_PATH=" + quoted(peerFolder() / "node_modules") + " node " + quoted(peerScript()) + " " + args);
+  }
+
+  Json peerDecodes(const Bytes& bytes) {
+    const fs::path file = scratch / "ours.amf";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return Json::parse(node("decode " + quoted(file)));
+  }
+
+  Bytes peerEncodes(const std::string& name) {
+    const fs::path file = scratch / (name + ".amf");
+    node("encode " + name + " " + quoted(file));
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+
+  ClassRegistry registry;
+  fs::path scratch;
+};
+
+// The JSON form peer.js prints: arrays as {dense, assoc}, objects as {class, members},
+// undefined as {undefined: true}, a container met again as {ref: n}.
+class Describer {
+ public:
+  Json describe(const Value& v) {
+    switch (v.kind()) {
+      case Value::Kind::Undefined: return Json{{"undefined", true}};
+      case Value::Kind::Null: return nullptr;
+      case Value::Kind::Boolean: return v.asBool();
+      case Value::Kind::Integer: return v.asInt();
+      case Value::Kind::Double: return v.asDouble();
+      case Value::Kind::String: return v.asString();
+      case Value::Kind::Array: return container(v.asArray().get(), [&] { return array(*v.asArray()); });
+      case Value::Kind::Object: return container(v.asObject().get(), [&] { return object(*v.asObject()); });
+      case Value::Kind::Native: return container(v.asNative().object.get(), [&] { return native(v.asNative()); });
+    }
+    return nullptr;
+  }
+
+ private:
+  template <class Body>
+  Json container(const void* node, Body body) {
+    if (auto it = seen_.find(node); it != seen_.end()) return Json{{"ref", it->second}};
+    seen_.emplace(node, seen_.size());
+    return body();
+  }
+  Json array(const Array& a) {
+    Json dense = Json::array(), assoc = Json::object();
+    for (const auto& item : a.dense) dense.push_back(describe(item));
+    for (const auto& [k, item] : a.associative) assoc[k] = describe(item);
+    return Json{{"dense", dense}, {"assoc", assoc}};
+  }
+  Json object(const Object& o) {
+    Json members = Json::object();
+    for (std::size_t i = 0; i < o.sealedValues().size(); ++i) members[o.traits().sealed[i]] = describe(o.sealedValues()[i]);
+    for (const auto& [k, item] : o.dynamicMembers()) members[k] = describe(item);
+    return Json{{"class", o.alias()}, {"members", members}};
+  }
+  Json native(const Native& n) {
+    Json members = Json::object();
+    for (const auto& f : n.info->fields()) {
+      alive_.push_back(f.get(n.object.get()));
+      members[f.name] = describe(alive_.back());
+    }
+    return Json{{"class", n.info->alias()}, {"members", members}};
+  }
+  std::map<const void*, std::size_t> seen_;
+  std::vector<Value> alive_;
+};
+
+Json describe(const Value& v) { return Describer().describe(v); }
+
+ObjectPtr objectOf(std::vector<std::pair<std::string, Value>> members) {
+  auto o = Object::make();
+  for (auto& [k, v] : members) o->set(k, std::move(v));
+  return o;
+}
+
+// The cases of peer.js, built on our side.
+std::map<std::string, Value> ourCases(const ClassRegistry& registry) {
+  std::map<std::string, Value> cases;
+  cases["scalars"] = Value(objectOf({{"u", Value()}, {"n", Value(nullptr)}, {"t", Value(true)}, {"f", Value(false)},
+                                     {"i", Value(42)}, {"neg", Value(-7)}, {"top", Value(268435455)},
+                                     {"big", Value(268435456.0)}, {"d", Value(1.5)}, {"s", Value("hello")},
+                                     {"e", Value("")}, {"cjk", Value("存档")}}));
+  cases["strings"] = Value(Array::make({Value("house_1"), Value("house_2"), Value("house_1"),
+                                        Value(objectOf({{"house_1", Value("house_2")}})), Value("house_2")}));
+  auto shared = objectOf({{"x", Value(1)}});
+  cases["shared"] = Value(Array::make({Value(shared), Value(shared), Value(objectOf({{"inner", Value(shared)}}))}));
+  cases["traits"] = Value(Array::make({Value(objectOf({{"a", Value(1)}})), Value(objectOf({{"b", Value(2)}})),
+                                       Value(objectOf({{"c", Value(3)}}))}));
+  auto assoc = Array::make();
+  assoc->associative.set("only", Value("assoc"));
+  auto mixed = Array::make({Value(1), Value(2), Value(3)});
+  mixed->associative.set("key", Value("value"));
+  cases["arrays"] = Value(objectOf({{"dense", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
+                                    {"empty", Value(Array::make())}, {"assoc", Value(assoc)}, {"mixed", Value(mixed)}}));
+  cases["switches"] = Value(objectOf({{"switchObj", Value(sample::switchTable())}, {"currentHouse", Value("house_3")},
+                                      {"playerArray", Value(Array::make({Value(1), Value(2), Value(3)}))},
+                                      {"itemArray", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
+                                      {"amuletBag", Value(Array::make())}}));
+  cases["great"] = registry.wrap(std::make_shared<sample::GreatSave>());
+  cases["badge"] = registry.wrap(std::make_shared<Badge>(Badge{"first"}));
+  return cases;
+}
+
+TEST_F(amf3Interop, PeerReadsWhatWeWrite) {
+  for (const auto& [name, value] : ourCases(registry)) {
+    EXPECT_EQ(peerDecodes(encode(value)), describe(value)) << name;
+  }
+}
+
+TEST_F(amf3Interop, WeReadWhatPeerWritesByteForByteAsWeWouldWriteIt) {
+  for (const auto& [name, value] : ourCases(registry)) {
+    const Bytes theirs = peerEncodes(name);
+    const Value back = decode(theirs, registry);
+    EXPECT_TRUE(sameContent(back, value)) << name;
+    EXPECT_EQ(describe(back), describe(value)) << name << ": sharing differs";
+    EXPECT_EQ(theirs, encode(value)) << name;
+  }
+}
+
+TEST_F(amf3Interop, PeerSharedObjectReadsAsOneNode) {
+  const Value back = decode(peerEncodes("shared"), registry);
+  const auto& items = back.asArray()->dense;
+  EXPECT_EQ(items[0].asObject(), items[1].asObject());
+  EXPECT_EQ(items[2].asObject()->get("inner").asObject(), items[0].asObject());
+}
+
+TEST_F(amf3Interop, PeerTypedObjectsComeBackAsTheirClasses) {
+  EXPECT_TRUE(decodeAs<sample::GreatSave>(peerEncodes("great"), registry));
+  auto badge = decodeAs<Badge>(peerEncodes("badge"), registry);
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->name, "first");
+  EXPECT_EQ(peerDecodes(encode(std::make_shared<Badge>(Badge{"x"}), registry))["class"], "Badge");
+}
+
+TEST_F(amf3Interop, PeerFormOfAManyMemberRecordIsRefusedNotMisread) {
+  // peer.js writes SaveRecord {version, score, level} with names and values interleaved.
+  const Bytes theirs = peerEncodes("record");
+  EXPECT_THROW(decode(theirs, registry), DecodeError);
+}
+
+}  // namespace
+}  // namespace rt::amf3

@@ -1,0 +1,66 @@
+// Headless scripts: taps by instance path, raw input, and errors that name the line.
+#include <gtest/gtest.h>
+
+#include "runtime/display/Create.h"
+#include "runtime/harness/InstancePath.h"
+#include "runtime/harness/Script.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+class ScriptTest : public testsupport::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    auto panel = rt::make<rt::Sprite>();
+    panel->name = "panel_mc";
+    panel->x = 100;
+    auto ok = rt::make<rt::Sprite>();
+    ok->name = "ok_btn";
+    ok->graphics().drawRect(0, 0, 40, 20, 0x00AA00);
+    ok->x = 10;
+    panel->addChild(ok);
+    stage().addChild(panel);
+    clicks = ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { ++clicked; });
+    okButton = ok;
+  }
+  std::string errorOf(const std::string& script) {
+    try {
+      runner.run(script, "t.txt");
+    } catch (const rt::ScriptError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  int clicked = 0;
+  rt::Subscription clicks;
+  std::shared_ptr<rt::Sprite> okButton;
+  rt::ScriptRunner runner{nullptr};
+};
+
+TEST_F(ScriptTest, TapsReachTheInstanceAtThePathAsRealInput) {
+  runner.run("# a comment\n\ntap panel_mc.ok_btn\ntap ok_btn\npress 115 5\nrelease 115 5\nexpect ok_btn\n", "t.txt");
+  EXPECT_EQ(clicked, 3);
+  EXPECT_EQ(runtime().tickCount(), 6);
+  EXPECT_EQ(rt::findByPath(stage(), "panel_mc.#0"), okButton);
+}
+
+TEST_F(ScriptTest, ErrorsNameTheFileAndTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tick 1\njump 3\n", "t.txt:2: unknown command 'jump'"},
+      {"tick x\n", "t.txt:1: 'x' is not a number"},
+      {"\n\ntap nowhere_btn\n", "t.txt:3: no instance at nowhere_btn"},
+      {"press 1\n", "t.txt:1: 'press' takes 2 argument(s)"},
+      {"snapshot a.png\n", "t.txt:1: snapshots are not available here"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorOf(c.script), c.error);
+  okButton->visible = false;
+  EXPECT_EQ(errorOf("expect ok_btn"), "t.txt:1: the instance at ok_btn is hidden");
+  EXPECT_EQ(errorOf("tap ok_btn"), "t.txt:1: the instance at ok_btn cannot be tapped now");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The storage layer: folders made on write, atomic replace, a write cut short keeps the old file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/storage/Storage.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/emberlorn-storage-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    Storage::setFolder(root + "/data/");
+  }
+  void TearDown() override {
+    Storage::setFolder("");
+    fs::remove_all(root);
+  }
+
+  // The names in a folder.
+  static std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::string root;
+};
+
+TEST_F(StorageTest, FolderHasNoTrailingSeparator) { EXPECT_EQ(Storage::folder(), root + "/data"); }
+
+TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
+  ::setenv("XDG_DATA_HOME", "/x/share", 1);
+  EXPECT_EQ(Storage::defaultFolder(), "/x/share/emberlorn/data");
+  ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+  ::setenv("HOME", "/home/someone", 1);
+  EXPECT_EQ(Storage::defaultFolder(), "/home/someone/.local/share/emberlorn/data");
+  ::unsetenv("XDG_DATA_HOME");
+  Storage::setFolder("");
+  EXPECT_EQ(Storage::folder(), "/home/someone/.local/share/emberlorn/data");
+}
+
+TEST_F(StorageTest, WriteCreatesEveryMissingFolder) {
+  const std::string path = Storage::folder() + "Kavenhall/save/ostrel.sav";
+  EXPECT_FALSE(Storage::exists(path));
+  Storage::write(path, Bytes{1, 2, 3});
+  EXPECT_TRUE(Storage::exists(path));
+  EXPECT_EQ(Storage::read(path), (Bytes{1, 2, 3}));
+  EXPECT_EQ(listing(root + "/dataKavenhall/save"), (std::vector<std::string>{"ostrel.sav"})) << "no temporary left";
+}
+
+TEST_F(StorageTest, WriteReplacesTheWholeContent) {
+  const std::string path = root + "/great.sav";
+  Storage::write(path, Bytes(1000, 7));
+  Storage::write(path, Bytes{9});
+  EXPECT_EQ(Storage::read(path), (Bytes{9}));
+  Storage::write(path, Bytes{});
+  EXPECT_EQ(Storage::read(path), Bytes{});
+}
+
+TEST_F(StorageTest, ReadOfAMissingFileIsNothing) {
+  EXPECT_EQ(Storage::read(root + "/never.sav"), std::nullopt);
+  EXPECT_EQ(Storage::read(root + "/no/such/folder/never.sav"), std::nullopt);
+  EXPECT_FALSE(Storage::exists(root + "/never.sav"));
+}
+
+TEST_F(StorageTest, ErrorsNameThePath) {
+  const std::string blocker = root + "/file";
+  Storage::write(blocker, Bytes{1});
+  const std::string path = blocker + "/inside.sav";  // a folder on the path is a file
+  try {
+    Storage::write(path, Bytes{1});
+    FAIL() << "wrote below a file";
+  } catch (const StorageError& e) {
+    EXPECT_NE(std::string(e.what()).find(blocker), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(Storage::read(root), StorageError) << "a folder is not a file";
+}
+
+// A child process writes a large new content with the file size limited, so the kernel stops it
+// part-way through the write: by SIGXFSZ when the signal is left to kill it, or by the write
+// failing when the signal is ignored. Either way the old content must survive whole.
+enum class Cut { KilledBySignal, WriteFails };
+void PrintTo(Cut c, std::ostream* os) { *os << (c == Cut::KilledBySignal ? "KilledBySignal" : "WriteFails"); }
+
+class StorageCutShort : public StorageTest, public ::testing::WithParamInterface<Cut> {};
+
+TEST_P(StorageCutShort, OldContentSurvivesAndTheTemporaryIsNotTheTarget) {
+  const std::string folder = root + "/dataKavenhall/save";
+  const std::string path = folder + "/ostrel.sav";
+  const Bytes old(4096, 0x11);
+  Storage::write(path, old);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    rlimit limit{1 << 20, 1 << 20};  // 1 MiB per file
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, GetParam() == Cut::KilledBySignal ? SIG_DFL : SIG_IGN);
+    try {
+      Storage::write(path, Bytes(8 << 20, 0x22));
+    } catch (const StorageError&) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (GetParam() == Cut::KilledBySignal) {
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  } else {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write raised StorageError";
+  }
+
+  EXPECT_EQ(Storage::read(path), old);
+  const auto names = listing(folder);
+  if (GetParam() == Cut::KilledBySignal) {
+    ASSERT_EQ(names.size(), 2u) << "the killed write left its temporary";
+    EXPECT_EQ(fs::file_size(folder + "/" + names[0]), 1u << 20) << names[0] << " was cut at the limit";
+  } else {
+    EXPECT_EQ(names, (std::vector<std::string>{"ostrel.sav"})) << "a failed write removes its temporary";
+  }
+
+  Storage::write(path, Bytes{5});  // a later save still works
+  EXPECT_EQ(Storage::read(path), (Bytes{5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, StorageCutShort, ::testing::Values(Cut::KilledBySignal, Cut::WriteFails),
+                         [](const auto& info) { return info.param == Cut::KilledBySignal ? "KilledBySignal" : "WriteFails"; });
+
+}  // namespace
+}  // namespace rt
