@@ -1,0 +1,85 @@
+#include "tests/support/Harness.h"
+
+#include <stdexcept>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/harness/InstancePath.h"
+#include "runtime/harness/Script.h"
+#include "runtime/library/Library.h"
+
+namespace testsupport {
+
+Harness::Harness(std::uint64_t seed) {
+  rt::Runtime::reset();
+  rt::Library::reset();
+  rt::Runtime::instance().random().seed(seed);
+  rt::setTraceSink([this](std::string_view line) { log_.emplace_back(line); });
+  storage_ = std::make_unique<TempStorage>();
+  platform_ = std::make_unique<rt::HeadlessPlatform>();
+  sound_ = std::make_shared<rt::RecordingAudioDevice>();
+  rt::AudioDevice::setCurrent(sound_);
+  auto urls = std::make_unique<rt::RecordingUrlOpener>();
+  urls_ = urls.get();
+  rt::UrlOpener::setCurrent(std::move(urls));
+}
+
+Harness::~Harness() {
+  rt::UrlOpener::setCurrent(nullptr);
+  rt::AudioDevice::setCurrent(nullptr);
+  platform_.reset();
+  rt::Runtime::reset();
+  rt::Library::reset();
+  rt::setTraceSink(nullptr);
+}
+
+void Harness::tick(int n) { platform_->tick(n); }
+
+void Harness::tap(const std::string& path) {
+  auto& stage = rt::Runtime::instance().stage();
+  auto obj = rt::findByPath(stage, path);
+  if (!obj) throw std::runtime_error("no instance at " + path);
+  auto p = rt::tapPointOf(stage, *obj);
+  if (!p) throw std::runtime_error("the instance at " + path + " cannot be tapped now");
+  press(p->x, p->y);
+  release(p->x, p->y);
+}
+
+void Harness::press(double x, double y) {
+  platform_->pointerDown(x, y);
+  tick();
+}
+
+void Harness::move(double x, double y) {
+  platform_->pointerMove(x, y);
+  tick();
+}
+
+void Harness::release(double x, double y) {
+  platform_->pointerUp(x, y);
+  tick();
+}
+
+void Harness::back() {
+  platform_->backKey();
+  tick();
+}
+
+void Harness::snapshot(const std::string& path) { platform_->snapshot(path); }
+
+void Harness::runScript(const std::string& script) {
+  rt::ScriptRunner runner([this](const std::string& path) { snapshot(path); });
+  runner.run(script, "script");
+}
+
+std::shared_ptr<rt::DisplayObject> Harness::find(const std::string& path) const {
+  return rt::findByPath(rt::Runtime::instance().stage(), path);
+}
+
+bool Harness::logged(const std::string& text) const {
+  for (const auto& l : log_)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace testsupport
