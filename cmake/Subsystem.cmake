@@ -24,9 +24,9 @@ function(emberlorn_test_folder name dir)
   if(NOT sources)
     return()
   endif()
-  # Every test binary carries the sanitizer's suppressions of the font libraries' caches.
-  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock
+                        emberlorn_leak_suppressions)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "EMBERLORN_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -46,24 +46,26 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
   return m.apply(localBounds());
 }
 
+namespace {
+// Scales one axis so that the size in the parent's space becomes `size`: exactly for an
+// unrotated object, by the ratio of the bounding box otherwise.
+void scaleAxis(double& scale, double size, double localSize, double parentSize, bool rotated) {
+  if (!rotated) {
+    if (localSize > 0) scale = size / localSize;
+  } else if (parentSize > 0) {
+    scale *= size / parentSize;
+  }
+}
+}  // namespace
+
 void DisplayObject::setWidth(double w) {
   Rect local = localBounds();
-  if (rotation == 0) {
-    if (local.width > 0) scaleX = w / local.width;
-    return;
-  }
-  Rect own = matrix().apply(local);
-  if (own.width > 0) scaleX *= w / own.width;
+  scaleAxis(scaleX, w, local.width, matrix().apply(local).width, rotation != 0);
 }
 
 void DisplayObject::setHeight(double h) {
   Rect local = localBounds();
-  if (rotation == 0) {
-    if (local.height > 0) scaleY = h / local.height;
-    return;
-  }
-  Rect own = matrix().apply(local);
-  if (own.height > 0) scaleY *= h / own.height;
+  scaleAxis(scaleY, h, local.height, matrix().apply(local).height, rotation != 0);
 }
 
 bool DisplayObject::maskAllows(Point rootPoint) const {

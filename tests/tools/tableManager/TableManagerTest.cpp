@@ -26,6 +26,23 @@ TableItemVOPtr record(const std::string& id) {
   return vo;
 }
 
+struct GuardCase {
+  std::function<void()> call;
+  const char* message;
+};
+
+// Each call throws a logic error with exactly its message.
+void expectGuards(const std::vector<GuardCase>& cases) {
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.message;
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
 class TableManagerTest : public RuntimeFixture {
  protected:
   void SetUp() override {
@@ -106,42 +123,22 @@ TEST_F(TableManagerTest, PositionsAreKeptByTheGridAlone) {
 }
 
 TEST_F(TableManagerTest, GuardsAndTheirMessages) {
-  struct Case {
-    std::function<void()> call;
-    const char* message;
-  };
-  const Case beforeInit[] = {
+  expectGuards({
       {[&] { grid.addItemVO(record("x")); }, "请先初始化 init()，再添加数据~"},
       {[&] { grid.getItemVOArray(); }, "你好~我是TableManager , getItemVOArray方法必须在init之后调用~囧rz~~"},
       {[&] { grid.getItemMCArray(); }, "你好~我是TableManager , getItemMCArray方法必须在init之后调用~囧rz~~"},
       {[&] { grid.refreshAll(); }, "TableManager: refreshAll needs init() first"},
       {[&] { grid.length(); }, "TableManager: length needs init() first"},
-  };
-  for (const auto& c : beforeInit) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.message;
-    } catch (const std::logic_error& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  });
   grid.init(container, 2, 1, "com.qel.ostrel.layer.item.ItemBox");
   grid.addItemVO(record("x"));
   grid.setIsAllowAddVO(false);
-  const Case readOnly[] = {
+  expectGuards({
       {[&] { grid.addItemVO(record("y")); }, "我是TableManager , 此面板不允许添加操作,请使用相应修改方法.囧rz~~"},
       {[&] { grid.deleteVOById("x"); }, "你好~我是TableManager , 此面板不允许删除操作.请使用相应修改方法.囧rz~~"},
       {[&] { grid.deleteVOByPos(0); }, "你好~我是TableManager , 此面板不允许删除操作.请使用相应修改方法.囧rz~~"},
       {[&] { grid.clearAllVO(); }, "你好~我是TableManager , 此面板不允许清空操作,请使用相应修改方法.囧rz~~"},
-  };
-  for (const auto& c : readOnly) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.message;
-    } catch (const std::logic_error& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
+  });
   EXPECT_EQ(grid.length(), 1);
   grid.refreshAll();  // reads still work
 }
