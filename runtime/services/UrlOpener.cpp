@@ -1,11 +1,9 @@
 #include "runtime/services/UrlOpener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/core/Trace.h"
-
-extern char** environ;
 
 namespace rt {
 namespace {
@@ -26,16 +24,23 @@ void SystemUrlOpener::open(const std::string& url, const std::string& window) {
     return;
   }
   trace("url opener: opening " + url + " in " + window);
+  // Two forks: the opener is adopted by init, so no finished child is left behind.
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-    trace("url opener: xdg-open could not be started");
+  pid_t pid = fork();
+  if (pid < 0) {
+    trace("url opener: could not start xdg-open");
     return;
   }
-  // Reap it in the background: xdg-open returns at once after handing the page over.
+  if (pid == 0) {
+    if (fork() == 0) {
+      execvp(argv[0], argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
   int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  waitpid(pid, &status, 0);
 }
 
 }  // namespace rt
