@@ -60,10 +60,7 @@ int runHeadless(const app::Options& o) {
   rt::trace("platform: headless");
   rt::HeadlessPlatform platform;
   showRoot();
-  rt::ScriptRunner runner([&platform](const std::string& path) {
-    platform.snapshot(path);
-    rt::trace("snapshot written: " + path);
-  });
+  rt::ScriptRunner runner(platform);
   runner.run(readFile(o.script), o.script);
   if (!o.snapshot.empty()) {
     platform.snapshot(o.snapshot);

@@ -68,12 +68,14 @@ void DisplayObject::setHeight(double h) {
   scaleAxis(scaleY, h, local.height, matrix().apply(local).height, rotation != 0);
 }
 
+bool DisplayObject::ownMaskAllows(Point rootPoint) const {
+  if (!mask_) return true;
+  return mask_->hitShape(mask_->globalToLocal(rootPoint));
+}
+
 bool DisplayObject::maskAllows(Point rootPoint) const {
-  for (const DisplayObject* node = this; node; node = node->parent_) {
-    if (!node->mask_) continue;
-    const auto& m = *node->mask_;
-    if (!m.hitShape(m.globalToLocal(rootPoint))) return false;
-  }
+  for (const DisplayObject* node = this; node; node = node->parent_)
+    if (!node->ownMaskAllows(rootPoint)) return false;
   return true;
 }
 
@@ -82,12 +84,9 @@ bool DisplayObject::hitShape(Point local) const {
   if (auto* c = asContainer()) {
     for (const auto& child : c->children()) {
       if (!child->visible || child->isUsedAsMask()) continue;
-      Point p = child->matrix().inverted().apply(local);
-      if (child->mask_) {
-        Point rootPoint = concatenatedMatrix().apply(local);
-        if (!child->maskAllows(rootPoint)) continue;
-      }
-      if (child->hitShape(p)) return true;
+      // The ancestors' masks were checked on the way down; only the child's own is left.
+      if (child->mask_ && !child->ownMaskAllows(concatenatedMatrix().apply(local))) continue;
+      if (child->hitShape(child->matrix().inverted().apply(local))) return true;
     }
   }
   return false;

@@ -49,6 +49,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void setMask(std::shared_ptr<DisplayObject> mask);
   const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
   bool isUsedAsMask() const { return maskUsers_ > 0; }
+  // Whether this object's own mask (if any) lets a point in root coordinates through.
+  bool ownMaskAllows(Point rootPoint) const;
 
   Matrix matrix() const { return Matrix::compose(x, y, scaleX, scaleY, rotation); }
   // Local to the root of this object's tree (the stage when on the display list).
@@ -90,6 +92,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  private:
   friend class DisplayObjectContainer;
   const DisplayObject* parentSpace() const;
+  // The same for this object's mask and every ancestor's.
   bool maskAllows(Point rootPoint) const;
 
   DisplayObjectContainer* parent_ = nullptr;

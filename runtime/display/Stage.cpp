@@ -10,15 +10,9 @@ struct Hit {
   InteractiveObject* target = nullptr;
 };
 
-bool masksAllow(const DisplayObject& obj, Point rootPoint) {
-  if (!obj.mask()) return true;
-  const auto& m = *obj.mask();
-  return m.hitShape(m.globalToLocal(rootPoint));
-}
-
 Hit hitWalk(DisplayObject& obj, Point rootPoint, const Matrix& parentToRoot) {
   if (!obj.visible || obj.isUsedAsMask() || obj.alpha < 0) return {};
-  if (!masksAllow(obj, rootPoint)) return {};
+  if (!obj.ownMaskAllows(rootPoint)) return {};
   Matrix toRoot = parentToRoot * obj.matrix();
   Point local = toRoot.inverted().apply(rootPoint);
   InteractiveObject* self = obj.asInteractive();

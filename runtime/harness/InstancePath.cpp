@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace rt {
@@ -73,6 +74,14 @@ std::optional<Point> tapPointOf(Stage& stage, const DisplayObject& obj) {
       if (reaches(stage, obj, p)) return p;
     }
   return std::nullopt;
+}
+
+Point tapPointAt(Stage& stage, const std::string& path) {
+  auto obj = findByPath(stage, path);
+  if (!obj) throw std::runtime_error("no instance at " + path);
+  auto p = tapPointOf(stage, *obj);
+  if (!p) throw std::runtime_error("the instance at " + path + " cannot be tapped now");
+  return *p;
 }
 
 }  // namespace rt

@@ -20,4 +20,8 @@ std::shared_ptr<DisplayObject> findByPath(Stage& stage, const std::string& path)
 // can be hit (hidden, covered, masked out, not enabled).
 std::optional<Point> tapPointOf(Stage& stage, const DisplayObject& obj);
 
+// The tap point of the instance at the path; throws std::runtime_error when it is absent or
+// cannot be tapped now.
+Point tapPointAt(Stage& stage, const std::string& path);
+
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/harness/InstancePath.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
 
 namespace rt {
 namespace {
@@ -18,10 +19,6 @@ double toNumber(const ScriptCommand& c, std::size_t i) {
   } catch (...) {
   }
   throw ScriptError("'" + c.args.at(i) + "' is not a number");
-}
-
-void queuePointer(void (Stage::*fn)(double, double), double x, double y) {
-  Runtime::instance().queueInput([fn, x, y] { (Runtime::instance().stage().*fn)(x, y); });
 }
 
 }  // namespace
@@ -49,39 +46,35 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
   return out;
 }
 
-ScriptRunner::ScriptRunner(Snapshot snapshot) : snapshot_(std::move(snapshot)) {
+ScriptRunner::ScriptRunner(HeadlessPlatform& platform) : platform_(platform) {
   addCommand("tick", 0, 1, [this](const ScriptCommand& c) {
     double n = c.args.empty() ? 1 : toNumber(c, 0);
     if (n < 0 || n != static_cast<int>(n)) throw ScriptError("tick takes a whole number of frames");
-    tick(static_cast<int>(n));
+    platform_.tick(static_cast<int>(n));
   });
   addCommand("tap", 1, 1, [this](const ScriptCommand& c) {
-    auto& stage = Runtime::instance().stage();
-    auto obj = findByPath(stage, c.args[0]);
-    if (!obj) throw ScriptError("no instance at " + c.args[0]);
-    auto p = tapPointOf(stage, *obj);
-    if (!p) throw ScriptError("the instance at " + c.args[0] + " cannot be tapped now");
-    queuePointer(&Stage::pointerDown, p->x, p->y);
-    tick();
-    queuePointer(&Stage::pointerUp, p->x, p->y);
-    tick();
+    Point p = tapPointAt(Runtime::instance().stage(), c.args[0]);
+    platform_.pointerDown(p.x, p.y);
+    platform_.tick();
+    platform_.pointerUp(p.x, p.y);
+    platform_.tick();
   });
-  auto pointer = [this](void (Stage::*fn)(double, double)) {
+  auto pointer = [this](void (HeadlessPlatform::*fn)(double, double)) {
     return [this, fn](const ScriptCommand& c) {
-      queuePointer(fn, toNumber(c, 0), toNumber(c, 1));
-      tick();
+      (platform_.*fn)(toNumber(c, 0), toNumber(c, 1));
+      platform_.tick();
     };
   };
-  addCommand("press", 2, 2, pointer(&Stage::pointerDown));
-  addCommand("move", 2, 2, pointer(&Stage::pointerMove));
-  addCommand("release", 2, 2, pointer(&Stage::pointerUp));
+  addCommand("press", 2, 2, pointer(&HeadlessPlatform::pointerDown));
+  addCommand("move", 2, 2, pointer(&HeadlessPlatform::pointerMove));
+  addCommand("release", 2, 2, pointer(&HeadlessPlatform::pointerUp));
   addCommand("back", 0, 0, [this](const ScriptCommand&) {
-    Runtime::instance().queueInput([] { Runtime::instance().application().backKey(); });
-    tick();
+    platform_.backKey();
+    platform_.tick();
   });
   addCommand("snapshot", 1, 1, [this](const ScriptCommand& c) {
-    if (!snapshot_) throw ScriptError("snapshots are not available here");
-    snapshot_(c.args[0]);
+    platform_.snapshot(c.args[0]);
+    trace("snapshot written: " + c.args[0]);
   });
   addCommand("expect", 1, 1, [](const ScriptCommand& c) {
     auto obj = findByPath(Runtime::instance().stage(), c.args[0]);
@@ -94,10 +87,6 @@ ScriptRunner::ScriptRunner(Snapshot snapshot) : snapshot_(std::move(snapshot)) {
 
 void ScriptRunner::addCommand(const std::string& verb, int minArgs, int maxArgs, Handler handler) {
   verbs_[verb] = Verb{minArgs, maxArgs, std::move(handler)};
-}
-
-void ScriptRunner::tick(int frames) {
-  for (int i = 0; i < frames; ++i) Runtime::instance().tick();
 }
 
 void ScriptRunner::run(const std::string& text, const std::string& source) {

@@ -16,6 +16,8 @@
 
 namespace rt {
 
+class HeadlessPlatform;
+
 class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -32,17 +34,15 @@ struct ScriptCommand {
 // Parses a script; a malformed line throws ScriptError naming the source and the line.
 std::vector<ScriptCommand> parseScript(const std::string& text);
 
+// Runs scripts on the headless platform: input goes through its queue, one frame a step.
 class ScriptRunner {
  public:
   using Handler = std::function<void(const ScriptCommand&)>;
-  using Snapshot = std::function<void(const std::string& path)>;
 
-  explicit ScriptRunner(Snapshot snapshot);
+  explicit ScriptRunner(HeadlessPlatform& platform);
   void addCommand(const std::string& verb, int minArgs, int maxArgs, Handler handler);
   // Runs the script; an error names the source and the line.
   void run(const std::string& text, const std::string& source);
-  // Runs one frame (used by commands).
-  void tick(int frames = 1);
 
  private:
   struct Verb {
@@ -51,7 +51,7 @@ class ScriptRunner {
     Handler handler;
   };
   std::map<std::string, Verb> verbs_;
-  Snapshot snapshot_;
+  HeadlessPlatform& platform_;
 };
 
 }  // namespace rt

@@ -1,7 +1,5 @@
 #include "tests/support/Harness.h"
 
-#include <stdexcept>
-
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/harness/InstancePath.h"
@@ -36,13 +34,9 @@ Harness::~Harness() {
 void Harness::tick(int n) { platform_->tick(n); }
 
 void Harness::tap(const std::string& path) {
-  auto& stage = rt::Runtime::instance().stage();
-  auto obj = rt::findByPath(stage, path);
-  if (!obj) throw std::runtime_error("no instance at " + path);
-  auto p = rt::tapPointOf(stage, *obj);
-  if (!p) throw std::runtime_error("the instance at " + path + " cannot be tapped now");
-  press(p->x, p->y);
-  release(p->x, p->y);
+  rt::Point p = rt::tapPointAt(rt::Runtime::instance().stage(), path);
+  press(p.x, p.y);
+  release(p.x, p.y);
 }
 
 void Harness::press(double x, double y) {
@@ -68,7 +62,7 @@ void Harness::back() {
 void Harness::snapshot(const std::string& path) { platform_->snapshot(path); }
 
 void Harness::runScript(const std::string& script) {
-  rt::ScriptRunner runner([this](const std::string& path) { snapshot(path); });
+  rt::ScriptRunner runner(*platform_);
   runner.run(script, "script");
 }
 
@@ -76,10 +70,6 @@ std::shared_ptr<rt::DisplayObject> Harness::find(const std::string& path) const 
   return rt::findByPath(rt::Runtime::instance().stage(), path);
 }
 
-bool Harness::logged(const std::string& text) const {
-  for (const auto& l : log_)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
+bool Harness::logged(const std::string& text) const { return containsText(log_, text); }
 
 }  // namespace testsupport

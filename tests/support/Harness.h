@@ -9,6 +9,7 @@
 #include "runtime/audio/RecordingAudioDevice.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/services/UrlOpener.h"
+#include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempStorage.h"
 
 namespace testsupport {

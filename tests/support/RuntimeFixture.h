@@ -12,6 +12,13 @@
 
 namespace testsupport {
 
+// Whether any line of the log holds the text.
+inline bool containsText(const std::vector<std::string>& log, const std::string& text) {
+  for (const auto& l : log)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
 class RuntimeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,11 +36,7 @@ class RuntimeFixture : public ::testing::Test {
   void tick(int n = 1) {
     for (int i = 0; i < n; ++i) runtime().tick();
   }
-  bool logged(const std::string& text) const {
-    for (const auto& l : log)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
+  bool logged(const std::string& text) const { return containsText(log, text); }
 
   std::vector<std::string> log;
 

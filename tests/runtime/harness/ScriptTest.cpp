@@ -4,6 +4,7 @@
 #include "runtime/display/Create.h"
 #include "runtime/harness/InstancePath.h"
 #include "runtime/harness/Script.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -35,7 +36,8 @@ class ScriptTest : public testsupport::RuntimeFixture {
   int clicked = 0;
   rt::Subscription clicks;
   std::shared_ptr<rt::Sprite> okButton;
-  rt::ScriptRunner runner{nullptr};
+  rt::HeadlessPlatform platform;
+  rt::ScriptRunner runner{platform};
 };
 
 TEST_F(ScriptTest, TapsReachTheInstanceAtThePathAsRealInput) {
@@ -55,9 +57,9 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndTheLine) {
       {"tick x\n", "t.txt:1: 'x' is not a number"},
       {"\n\ntap nowhere_btn\n", "t.txt:3: no instance at nowhere_btn"},
       {"press 1\n", "t.txt:1: 'press' takes 2 argument(s)"},
-      {"snapshot a.png\n", "t.txt:1: snapshots are not available here"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.script), c.error);
+  EXPECT_EQ(errorOf("snapshot /no/such/folder/a.png").rfind("t.txt:1: cannot write PNG", 0), 0u);
   okButton->visible = false;
   EXPECT_EQ(errorOf("expect ok_btn"), "t.txt:1: the instance at ok_btn is hidden");
   EXPECT_EQ(errorOf("tap ok_btn"), "t.txt:1: the instance at ok_btn cannot be tapped now");

@@ -34,7 +34,9 @@ TEST_F(RunManagerTest, AdditionsRunInTheSameWalkAndRemovalsWaitForItsEnd) {
   rm.addRunFunction(fn("a", [&] {
     rm.addRunFunction(c);
     rm.removeRunFunction(b);
-    if (firstWalk) EXPECT_TRUE(rm.hasRunFunction(b));  // still present until the drain
+    if (firstWalk) {
+      EXPECT_TRUE(rm.hasRunFunction(b));  // still present until the drain
+    }
     firstWalk = false;
   }));
   rm.addRunFunction(b);
