@@ -1,0 +1,27 @@
+#pragma once
+// One collectable item: its name, pictures, selection flag and description dialogue. Each
+// record exists once per play; every operation that adds an item adds that same object.
+#include <memory>
+#include <string>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "src/stringTable/StringValue.h"
+#include "src/tools/tableManager/TableItemVO.h"
+
+class ItemVO : public tools::TableItemVO {
+ public:
+  std::string name;
+  std::shared_ptr<rt::BitmapData> bigPic;
+  // One display object per record, so it sits in one holder at a time.
+  std::shared_ptr<rt::DisplayObject> itemPic;
+  bool isSelected = false;
+  // The description dialogue played by the inspect button.
+  stringTable::StringValue defaultInfo;
+  stringTable::StringValue mamaInfo;
+  stringTable::StringValue nverInfo;
+
+  const std::string& itemId() const { return *id; }
+};
+
+using ItemVOPtr = std::shared_ptr<ItemVO>;
