@@ -15,6 +15,7 @@ class LibraryTest : public RuntimeFixture {};
 // A class bound to a symbol: it reads its children and parameters in its construction hook.
 class Chest : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static inline std::vector<std::string> seen;
   void construct() override {
     seen.push_back(name + "/" + params.string("guId", "-") + "/" +
