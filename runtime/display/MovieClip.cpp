@@ -23,7 +23,7 @@ void applyKeyframe(DisplayObject& obj, const KeyframeProps& k) {
 }
 }  // namespace
 
-MovieClip::MovieClip() : timeline_(emptyTimeline()) {}
+MovieClip::MovieClip(ClipKey) : timeline_(emptyTimeline()) {}
 MovieClip::~MovieClip() = default;
 
 std::string MovieClip::currentLabel() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/ClipKey.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Timeline.h"
 
@@ -16,7 +17,8 @@ namespace rt {
 
 class MovieClip : public Sprite {
  public:
-  MovieClip();
+  // Only the library and rt::make hold the key (see ClipKey.h).
+  explicit MovieClip(ClipKey);
   ~MovieClip() override;
 
   int currentFrame() const { return currentFrame_; }

@@ -39,6 +39,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/display/ClipKey.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
@@ -60,7 +61,7 @@ class Library {
                      std::vector<std::string> required = {});
   template <class T>
   void registerClass(const std::string& className, std::vector<std::string> required = {}) {
-    registerClass(className, [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); },
+    registerClass(className, [] { return std::static_pointer_cast<DisplayObject>(ClipKey::construct<T>()); },
                   std::move(required));
   }
   // A second name for a class, such as a package-qualified name.

@@ -12,6 +12,7 @@ namespace tools {
 
 class SceneBoxBase : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static constexpr const char* SCENE_NONE = "NONE";
   static constexpr const char* SCENE_LOADING = "loading";
   static constexpr const char* SCENE_START = "start";

@@ -16,8 +16,10 @@ class TimelineTest : public RuntimeFixture {
 // A clip whose construct() sets frame scripts, like a class bound to a symbol.
 class ScriptedClip : public rt::MovieClip {
  public:
-  std::vector<std::string>* calls = nullptr;
-  bool stopOnFirst = false;
+  ScriptedClip(rt::ClipKey key, std::vector<std::string>* calls, bool stopOnFirst)
+      : MovieClip(key), calls(calls), stopOnFirst(stopOnFirst) {}
+  std::vector<std::string>* calls;
+  bool stopOnFirst;
   void construct() override {
     setTotalFrames(4);
     addFrameScript(1, [this] {
@@ -29,11 +31,7 @@ class ScriptedClip : public rt::MovieClip {
 };
 
 std::shared_ptr<ScriptedClip> makeScripted(std::vector<std::string>& calls, bool stopOnFirst) {
-  auto c = std::make_shared<ScriptedClip>();
-  c->calls = &calls;
-  c->stopOnFirst = stopOnFirst;
-  rt::finishCreation(c);
-  return c;
+  return rt::make<ScriptedClip>(&calls, stopOnFirst);
 }
 
 TEST_F(TimelineTest, FrameOneScriptRunsAtConstructionAndStopHoldsTheClip) {
@@ -113,6 +111,15 @@ TEST_F(TimelineTest, LabelsAndClamping) {
   EXPECT_EQ(door->currentFrame(), 1);
   EXPECT_THROW(door->gotoAndStop("missing"), std::invalid_argument);
 }
+
+// Only the library and rt::make build clips, so there is no clip the frame loop does not know.
+class PlainClip : public rt::MovieClip {
+ public:
+  using MovieClip::MovieClip;
+};
+static_assert(!std::is_default_constructible_v<rt::MovieClip>);
+static_assert(!std::is_default_constructible_v<PlainClip>);
+static_assert(!std::is_default_constructible_v<rt::ClipKey>);
 
 TEST_F(TimelineTest, OffListAndInvisibleClipsAdvance) {
   auto offList = rt::make<rt::MovieClip>();

@@ -15,6 +15,7 @@ using tools::SceneBoxBase;
 
 class Box : public SceneBoxBase {
  public:
+  using SceneBoxBase::SceneBoxBase;
   bool saveBaseKnownInHook = false;
   void initAMF3() override {
     saveBaseKnownInHook = rt::amf3::ClassRegistry::shared().byAlias("SaveBase") != nullptr;
@@ -23,6 +24,7 @@ class Box : public SceneBoxBase {
 
 class Scene : public SceneBase {
  public:
+  using SceneBase::SceneBase;
   int shown = 0;
   void showMe() override { ++shown; }
 };
