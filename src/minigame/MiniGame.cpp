@@ -1,0 +1,67 @@
+#include "src/minigame/MiniGame.h"
+
+#include "runtime/events/Event.h"
+#include "src/minigame/MiniGameHost.h"
+#include "src/tools/sound/SoundManager.h"
+
+namespace ostrel {
+
+const std::vector<std::string>& MiniGame::requiredNames() {
+  static const std::vector<std::string> names{"help_btn"};
+  return names;
+}
+
+void MiniGame::construct() {
+  help_btn = need<rt::SimpleButton>("help_btn");
+  onTap(help_btn, [this](rt::Event& e) { onHelpClick(e); });
+}
+
+void MiniGame::onHelpClick(rt::Event&) { MiniGameHost::current().showHelpClip(helpMc); }
+
+void MiniGame::showHelp() {
+  if (_isHelpShow) return;
+  _isHelpShow = true;
+  MiniGameHost::current().showHelpClip(helpMc);
+}
+
+void MiniGame::enterFrame() {
+  if (isStart) run();
+}
+
+void MiniGame::onGameClose(rt::Event&) { MiniGameHost::current().closeMiniGame(); }
+
+bool MiniGame::mayClose(const MiniGame* shown) { return reporting_ == nullptr || reporting_ == shown; }
+
+void MiniGame::reportCompletion(const std::function<void()>& callback) {
+  if (!callback) return;
+  // A panel that is not on show (closed while its animation played) lets its callback apply its
+  // effects, but not close the panel now on show.
+  const MiniGame* outer = reporting_;
+  reporting_ = isStart ? nullptr : this;
+  struct Restore {
+    const MiniGame* value;
+    ~Restore() { reporting_ = value; }
+  } restore{outer};
+  callback();
+}
+
+void MiniGame::createHelp(const std::string& symbol) {
+  helpMc = rt::Library::instance().create<rt::MovieClip>(symbol);
+}
+
+void MiniGame::onTap(const std::shared_ptr<rt::DisplayObject>& target, std::function<void(rt::Event&)> fn) {
+  subs_ += target->addEventListener(rt::MouseEvent::CLICK, std::move(fn));
+}
+
+void MiniGame::wireCancel(const std::string& buttonName) {
+  onTap(need<rt::SimpleButton>(buttonName), [this](rt::Event& e) { onGameClose(e); });
+}
+
+void playSound(const std::string& id) { tools::SoundManager::instance().playSound(id); }
+
+void takeNoInput(rt::DisplayObject& obj) {
+  if (auto* io = obj.asInteractive()) io->mouseEnabled = false;
+  if (auto* c = obj.asContainer()) c->mouseChildren = false;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,15 @@
+#include "src/minigame/doll/DollComponent.h"
+
+namespace ostrel {
+
+void DollComponent::type(int t) {
+  _type = t;
+  zuobiao = {x, y};
+}
+
+void DollComponent::huanyuan() {
+  x = zuobiao.x;
+  y = zuobiao.y;
+}
+
+}  // namespace ostrel
