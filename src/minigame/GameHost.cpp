@@ -1,29 +1,46 @@
-#include <stdexcept>
-
+// The play controller's answers to a panel's requests.
+#include "src/Game.h"
+#include "src/ItemLibrary.h"
+#include "src/house/HouseBase.h"
+#include "src/layer/HelpLayer.h"
+#include "src/layer/item/ItemLayer.h"
 #include "src/minigame/MiniGameHost.h"
-
-namespace ostrel {
+#include "src/stringTable/StringTable.h"
 
 namespace {
-// Until a play controller is wired in, a panel's requests of the play are a programming error.
-class NoPlayHost : public MiniGameHost {
-  [[noreturn]] static void fail() { throw std::logic_error("mini-game: no play controller to ask"); }
-  void closeMiniGame() override { fail(); }
-  void showHelpClip(const std::shared_ptr<rt::MovieClip>&) override { fail(); }
-  void showText(const std::string&) override { fail(); }
-  bool switchOn(const std::string&) const override { fail(); }
-  void wawaOver() override { fail(); }
-  std::vector<int>& windBox() override { fail(); }
-  void delWind(int) override { fail(); }
-  bool hasItem(const std::string&) const override { fail(); }
-  void addItem(const std::string&) override { fail(); }
-  void deleteItem(const std::string&) override { fail(); }
+
+class GameHost : public MiniGameHost {
+ public:
+  void closeMiniGame() override { play().showMiniGame(std::nullopt); }
+  void showHelpClip(const std::shared_ptr<rt::MovieClip>& clip) override { play().helpLayer->setBody(clip); }
+  void showText(const std::string& key) override { play().showText(stringTable::StringTable::getString(key)); }
+  bool switchOn(const std::string& id) const override { return play().switchObj.get(id); }
+  void wawaOver() override { room("house_6").wawaOver(); }
+  std::vector<int>& windBox() override { return room("house_8").windBox; }
+  void delWind(int n) override { room("house_8").delWind(n); }
+  bool hasItem(const std::string& id) const override {
+    return play().itemsLayer->tableManager.getVOById(id) != nullptr;
+  }
+  void addItem(const std::string& id) override { play().addItem(ItemLibrary::getItem(id)); }
+  void deleteItem(const std::string& id) override { play().deleteItem(id); }
+
+ private:
+  static Game& play() {
+    auto g = Game::game();
+    if (!g) throw std::logic_error("mini-game: no play");
+    return *g;
+  }
+  static HouseBase& room(const std::string& id) {
+    auto& rooms = play().houseObj;
+    auto it = rooms.find(id);
+    if (it == rooms.end() || !it->second) throw std::logic_error("mini-game: no room " + id);
+    return *it->second;
+  }
 };
+
 }  // namespace
 
 MiniGameHost& gameHost() {
-  static NoPlayHost host;
+  static GameHost host;
   return host;
 }
-
-}  // namespace ostrel

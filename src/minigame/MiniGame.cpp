@@ -4,8 +4,6 @@
 #include "src/minigame/MiniGameHost.h"
 #include "src/tools/sound/SoundManager.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& MiniGame::requiredNames() {
   static const std::vector<std::string> names{"help_btn"};
   return names;
@@ -64,4 +62,3 @@ void takeNoInput(rt::DisplayObject& obj) {
   if (auto* c = obj.asContainer()) c->mouseChildren = false;
 }
 
-}  // namespace ostrel

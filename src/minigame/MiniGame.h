@@ -13,8 +13,6 @@
 #include "runtime/events/Subscription.h"
 #include "runtime/library/Library.h"
 
-namespace ostrel {
-
 class MiniGame : public rt::Sprite {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -74,4 +72,3 @@ void playSound(const std::string& id);
 // Makes an object and its children take no pointer input: taps pass through to what lies below.
 void takeNoInput(rt::DisplayObject& obj);
 
-}  // namespace ostrel

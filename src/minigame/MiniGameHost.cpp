@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-namespace ostrel {
-
 namespace {
 std::shared_ptr<MiniGameHost>& installed() {
   static std::shared_ptr<MiniGameHost> host;
@@ -21,4 +19,3 @@ MiniGameHost& MiniGameHost::current() {
 
 void MiniGameHost::setCurrent(std::shared_ptr<MiniGameHost> host) { installed() = std::move(host); }
 
-}  // namespace ostrel

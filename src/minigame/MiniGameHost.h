@@ -10,8 +10,6 @@ namespace rt {
 class MovieClip;
 }
 
-namespace ostrel {
-
 class MiniGameHost {
  public:
   virtual ~MiniGameHost() = default;
@@ -39,4 +37,3 @@ class MiniGameHost {
   virtual void deleteItem(const std::string& id) = 0;
 };
 
-}  // namespace ostrel

@@ -12,8 +12,6 @@
 #include "src/minigame/tube/TubeGame.h"
 #include "src/minigame/wine/WineGame.h"
 
-namespace ostrel {
-
 namespace {
 // A puzzle class under its own name and under its panel's name: the panel class adds nothing.
 template <class T>
@@ -45,4 +43,3 @@ void registerMiniGameClasses() {
     lib.registerClass<tools::SimpleBar>(tools::SimpleBar::CLASS_NAME, {"bar_mc"});
 }
 
-}  // namespace ostrel

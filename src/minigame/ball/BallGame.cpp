@@ -5,8 +5,6 @@
 #include "runtime/display/Stage.h"
 #include "src/minigame/ball/BallHitBoxBase.h"
 
-namespace ostrel {
-
 namespace {
 struct Offset {
   double dx, dy;
@@ -96,4 +94,3 @@ void BallGame::run() {
   }
 }
 
-}  // namespace ostrel

@@ -6,8 +6,6 @@
 
 #include "src/minigame/MiniGame.h"
 
-namespace ostrel {
-
 class BallGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -32,4 +30,3 @@ class BallGame : public MiniGame {
   void gameOver();
 };
 
-}  // namespace ostrel

@@ -2,11 +2,8 @@
 // An obstacle of the ball run; its child hit_mc is the collision shape.
 #include "runtime/display/DisplayObjectContainer.h"
 
-namespace ostrel {
-
 class BallHitBoxBase : public rt::Sprite {
  public:
   static const std::vector<std::string>& requiredNames();
 };
 
-}  // namespace ostrel

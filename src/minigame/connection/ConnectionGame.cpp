@@ -5,8 +5,6 @@
 #include "src/minigame/MiniGameHost.h"
 #include "src/tools/utils/ExtMath.h"
 
-namespace ostrel {
-
 namespace {
 std::string numbered(const char* prefix, int n, const char* suffix) {
   return prefix + std::to_string(n) + suffix;
@@ -132,4 +130,3 @@ void ConnectionGame::aimLine(double x, double y) {
   currLine->scaleX = tools::ExtMath::countDistance(currLine->x, currLine->y, x, y) / LINE_LENGTH;
 }
 
-}  // namespace ostrel

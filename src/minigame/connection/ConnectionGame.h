@@ -10,8 +10,6 @@
 #include "runtime/display/Stage.h"
 #include "src/minigame/MiniGame.h"
 
-namespace ostrel {
-
 class ConnectionGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -55,4 +53,3 @@ class ConnectionGame : public MiniGame {
   std::array<bool, POINTS> selected_{};
 };
 
-}  // namespace ostrel

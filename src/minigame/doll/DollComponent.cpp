@@ -1,7 +1,5 @@
 #include "src/minigame/doll/DollComponent.h"
 
-namespace ostrel {
-
 void DollComponent::type(int t) {
   _type = t;
   zuobiao = {x, y};
@@ -12,4 +10,3 @@ void DollComponent::huanyuan() {
   y = zuobiao.y;
 }
 
-}  // namespace ostrel

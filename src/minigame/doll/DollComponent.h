@@ -3,8 +3,6 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
-namespace ostrel {
-
 class DollComponent : public rt::Sprite {
  public:
   int type() const { return _type; }
@@ -24,4 +22,3 @@ struct DollComponentBox {
   std::shared_ptr<DollComponent> info;
 };
 
-}  // namespace ostrel

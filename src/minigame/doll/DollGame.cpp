@@ -4,8 +4,6 @@
 
 #include "src/minigame/MiniGameHost.h"
 
-namespace ostrel {
-
 namespace {
 struct PartKind {
   const char* name;
@@ -143,4 +141,3 @@ void DollGame::onOkClick() {
   host.wawaOver();
 }
 
-}  // namespace ostrel

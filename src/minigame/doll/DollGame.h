@@ -10,8 +10,6 @@
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/doll/DollComponent.h"
 
-namespace ostrel {
-
 class DollGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -53,4 +51,3 @@ class DollGame : public MiniGame {
   rt::Subscription stageUp_;
 };
 
-}  // namespace ostrel

@@ -2,8 +2,6 @@
 
 #include "src/minigame/MiniGameHost.h"
 
-namespace ostrel {
-
 namespace {
 std::string tileName(int n) { return "h_" + std::to_string(n) + "_mc"; }
 }  // namespace
@@ -88,4 +86,3 @@ void HuaRongGame::onOkClick() {
   if (cb_complete) cb_complete();
 }
 
-}  // namespace ostrel

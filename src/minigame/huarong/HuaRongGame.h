@@ -9,8 +9,6 @@
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/huarong/HuaRongItem.h"
 
-namespace ostrel {
-
 class HuaRongGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -40,4 +38,3 @@ class HuaRongGame : public MiniGame {
   void refreshAllLocation();
 };
 
-}  // namespace ostrel

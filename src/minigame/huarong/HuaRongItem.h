@@ -3,8 +3,6 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
-namespace ostrel {
-
 class HuaRongItem : public rt::Sprite {
  public:
   int index = 0;
@@ -12,4 +10,3 @@ class HuaRongItem : public rt::Sprite {
   rt::Point nextPoint;
 };
 
-}  // namespace ostrel

@@ -1,7 +1,5 @@
 #include "src/minigame/light/LightGame.h"
 
-namespace ostrel {
-
 namespace {
 std::string lampName(int n) { return "l_" + std::to_string(n) + "_mc"; }
 std::string key(int row, int col) { return std::to_string(row) + "_" + std::to_string(col) + "_p"; }
@@ -63,4 +61,3 @@ void LightGame::onLampClick(LightItem& lamp) {
   if (CheckRight() && cb_complete) cb_complete();
 }
 
-}  // namespace ostrel

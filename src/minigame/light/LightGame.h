@@ -10,8 +10,6 @@
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/light/LightItem.h"
 
-namespace ostrel {
-
 class LightGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -35,4 +33,3 @@ class LightGame : public MiniGame {
   void toggle(int row, int col);
 };
 
-}  // namespace ostrel

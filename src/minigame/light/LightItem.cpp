@@ -1,7 +1,5 @@
 #include "src/minigame/light/LightItem.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& LightItem::requiredNames() {
   static const std::vector<std::string> names{"b_mc", "r_mc"};
   return names;
@@ -19,4 +17,3 @@ void LightItem::setLight(bool b) {
   if (r_mc) r_mc->visible = !b;
 }
 
-}  // namespace ostrel

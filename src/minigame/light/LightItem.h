@@ -4,8 +4,6 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 
-namespace ostrel {
-
 class LightItem : public rt::Sprite {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -23,4 +21,3 @@ class LightItem : public rt::Sprite {
   std::shared_ptr<rt::DisplayObject> r_mc;
 };
 
-}  // namespace ostrel

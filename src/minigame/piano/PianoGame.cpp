@@ -1,7 +1,5 @@
 #include "src/minigame/piano/PianoGame.h"
 
-namespace ostrel {
-
 namespace {
 struct KeySpec {
   const char* name;
@@ -79,4 +77,3 @@ void PianoGame::onKeyClick(const Key& key) {
   if (key.index == password[0]) currPWIndex(1);
 }
 
-}  // namespace ostrel

@@ -9,8 +9,6 @@
 
 #include "src/minigame/MiniGame.h"
 
-namespace ostrel {
-
 class PianoGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -48,4 +46,3 @@ class PianoGame : public MiniGame {
   int _currPWIndex = 0;
 };
 
-}  // namespace ostrel

@@ -4,8 +4,6 @@
 
 #include "src/minigame/MiniGameHost.h"
 
-namespace ostrel {
-
 namespace {
 std::string placeName(int n) { return "j_" + std::to_string(n) + "_mc"; }
 }  // namespace
@@ -102,4 +100,3 @@ void PotionGame::onEmptyCup() {
   MiniGameHost::current().showText("house8_yaoshui5");
 }
 
-}  // namespace ostrel

@@ -10,8 +10,6 @@
 #include "src/minigame/wine/WineBase.h"
 #include "src/tools/bar/SimpleBar.h"
 
-namespace ostrel {
-
 class PotionGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -43,4 +41,3 @@ class PotionGame : public MiniGame {
   void onEmptyCup();
 };
 
-}  // namespace ostrel

@@ -4,8 +4,6 @@
 
 #include "src/tools/utils/ExtMath.h"
 
-namespace ostrel {
-
 namespace {
 std::string twoDigits(const char* prefix, int n) {
   char buf[32];
@@ -82,4 +80,3 @@ void TubeGame::ballOver() {
   reportCompletion(cb_complete);
 }
 
-}  // namespace ostrel

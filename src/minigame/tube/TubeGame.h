@@ -9,8 +9,6 @@
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/tube/TubeItem.h"
 
-namespace ostrel {
-
 class TubeGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -35,4 +33,3 @@ class TubeGame : public MiniGame {
   void checkRight();
 };
 
-}  // namespace ostrel

@@ -2,8 +2,6 @@
 
 #include "runtime/events/Event.h"
 
-namespace ostrel {
-
 namespace {
 // The label of the turn into a state, and the rest picture of a state (the first frame of the
 // turn that leaves it).
@@ -54,4 +52,3 @@ void TubeItem::setStateNoPlay(int value) {
   gotoAndStop(restOf(value));
 }
 
-}  // namespace ostrel

@@ -6,8 +6,6 @@
 
 #include "runtime/display/MovieClip.h"
 
-namespace ostrel {
-
 class TubeItem : public rt::MovieClip {
  public:
   using MovieClip::MovieClip;
@@ -34,4 +32,3 @@ class TubeItem : public rt::MovieClip {
   void turnEnded(bool backToStart);
 };
 
-}  // namespace ostrel

@@ -3,8 +3,6 @@
 #include "runtime/events/Event.h"
 #include "src/minigame/MiniGameHost.h"
 
-namespace ostrel {
-
 void WineBase::construct() {
   stop();
   pos = EMPTY;
@@ -25,4 +23,3 @@ void WineBase::setPos(int n) {
   if (n != EMPTY) captionTap_.reset();
 }
 
-}  // namespace ostrel

@@ -6,8 +6,6 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/Subscription.h"
 
-namespace ostrel {
-
 class WineBase : public rt::MovieClip {
  public:
   using MovieClip::MovieClip;
@@ -21,4 +19,3 @@ class WineBase : public rt::MovieClip {
   rt::Subscription captionTap_;
 };
 
-}  // namespace ostrel

@@ -4,8 +4,6 @@
 
 #include "src/minigame/MiniGameHost.h"
 
-namespace ostrel {
-
 namespace {
 std::string rackName(int n) { return "j_" + std::to_string(n) + "_mc"; }
 std::string placeName(int n) { return "pz_" + std::to_string(n) + "_mc"; }
@@ -123,4 +121,3 @@ void WineGame::refreshJiuItemToGame() {
   }
 }
 
-}  // namespace ostrel

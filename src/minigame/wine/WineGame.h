@@ -7,8 +7,6 @@
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/wine/WineBase.h"
 
-namespace ostrel {
-
 class WineGame : public MiniGame {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -39,4 +37,3 @@ class WineGame : public MiniGame {
   rt::Subscription addedToStage_;
 };
 
-}  // namespace ostrel
