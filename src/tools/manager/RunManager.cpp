@@ -11,6 +11,14 @@ bool RunManager::hasRunFunction(const RunFunction& f) const {
   return std::find(runList_.begin(), runList_.end(), f) != runList_.end();
 }
 
+bool RunManager::isRemovalPending(const RunFunction& f) const {
+  return std::find(removalQueue_.begin(), removalQueue_.end(), f) != removalQueue_.end();
+}
+
+void RunManager::cancelRemoval(const RunFunction& f) {
+  std::erase(removalQueue_, f);
+}
+
 void RunManager::startRun() {
   tick_.reset();
   tick_ = source_->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event& e) { onEnterFrame(e); });

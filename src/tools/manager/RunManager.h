@@ -22,6 +22,10 @@ class RunManager {
   void addRunFunction(RunFunction f) { runList_.push_back(std::move(f)); }
   void removeRunFunction(RunFunction f) { removalQueue_.push_back(std::move(f)); }
   bool hasRunFunction(const RunFunction& f) const;
+  // Whether a removal of `f` waits for the end of the current walk.
+  bool isRemovalPending(const RunFunction& f) const;
+  // Drops the queued removals of `f`, so an entry put back during the walk stays listed.
+  void cancelRemoval(const RunFunction& f);
   void setIsPause(bool b) { pause_ = b; }
   bool isPause() const { return pause_; }
 

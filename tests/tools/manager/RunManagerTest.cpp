@@ -170,3 +170,23 @@ TEST_F(RunManagerTest, GameBaseNeedsInitAndDrivesItsRunList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunManagerTest, ACancelledRemovalKeepsTheEntryListed) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto a = fn("a");
+  rm.addRunFunction(a);
+  rm.addRunFunction(fn("remover", [&] {
+    rm.removeRunFunction(a);
+    EXPECT_TRUE(rm.isRemovalPending(a));
+    rm.cancelRemoval(a);
+    EXPECT_FALSE(rm.isRemovalPending(a));
+  }));
+  tick();
+  tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "remover", "a", "remover"}));
+}
+
+}  // namespace
