@@ -61,6 +61,10 @@ class OstrelSave : public tools::SaveBase {
   void onSaveOver();
   void onSaveDelete();
   void writeRecord();
+  void saveEndState(int endState);
+  std::vector<std::uint8_t> encodeRecord() const;
+  void readSwitchObj(const rt::amf3::Value& v);
+  void dropGame(const std::string& why);
   static inline std::shared_ptr<OstrelSave> _instance;
   // Set while reading when switchObj held something other than an anonymous object.
   bool switchObjRefused_ = false;

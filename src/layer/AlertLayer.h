@@ -12,6 +12,7 @@
 
 class AlertLayer : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static const std::vector<std::string>& requiredNames();
   static constexpr int OPENED_FRAME = 10;
   static constexpr int CLOSED_FRAME = 19;

@@ -9,6 +9,7 @@
 
 class EffectsLayer : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   using SwitchFunction = std::function<void(const std::optional<std::string>&)>;
   static constexpr int LIGHT_END_FRAME = 10;
   static constexpr int SWITCH_FRAME = 21;

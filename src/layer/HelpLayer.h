@@ -8,6 +8,7 @@
 
 class HelpLayer : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static const std::vector<std::string>& requiredNames();
   static constexpr int OPENED_FRAME = 4;
   static constexpr int CLOSED_FRAME = 7;

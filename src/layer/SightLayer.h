@@ -7,6 +7,7 @@
 
 class SightLayer : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   void construct() override;
   // The crosshair, present on frame 1 only; null on other frames.
   std::shared_ptr<rt::MovieClip> zhunxing_mc() const;

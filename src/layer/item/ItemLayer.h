@@ -87,7 +87,6 @@ class ItemLayer : public rt::Sprite {
   void returnToList(const ItemVOPtr& vo);
   void putInSlot(ItemBox& slot, std::optional<std::string>& slotId, const ItemVOPtr& vo);
   void emptySlot(ItemBox& slot, std::optional<std::string>& slotId);
-  ItemVOPtr slotRecord(const std::optional<std::string>& slotId) const;
   void showSelectedLook(ItemVO& vo);
   void clearSelectedLook();
   static std::shared_ptr<rt::BitmapData> smallPictureCopy(const ItemVO& vo);

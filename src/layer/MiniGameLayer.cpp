@@ -1,0 +1,27 @@
+#include "src/layer/MiniGameLayer.h"
+
+#include "src/Game.h"
+#include "src/minigame/MiniGame.h"
+#include "src/tools/utils/clearChildren.h"
+
+namespace {
+tools::RunFunction entryOf(const std::shared_ptr<MiniGame>& game) { return tools::RunFunction::bind(game, &MiniGame::enterFrame); }
+}  // namespace
+
+void MiniGameLayer::setCurrGame(std::shared_ptr<MiniGame> game) {
+  auto* runs = Game::game()->runManager();
+  if (!game) {
+    if (currGame_) currGame_->isStart = false;
+    currGame_ = nullptr;
+    visible = false;
+    tools::clearChildren(*this);
+    return;
+  }
+  visible = true;
+  if (currGame_ && currGame_ != game) runs->removeRunFunction(entryOf(currGame_));
+  currGame_ = game;
+  if (!runs->hasRunFunction(entryOf(game))) runs->addRunFunction(entryOf(game));
+  game->isStart = true;
+  tools::clearChildren(*this);
+  addChild(game);
+}

@@ -1,0 +1,5 @@
+#include "src/layer/appLog.h"
+
+#include "src/Quenfold.h"
+
+void appLog(const std::string& line) { ostrel::Quenfold::addLog(line); }
