@@ -3,12 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameScriptCommands.h"
 #include "app/Options.h"
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/RecordingAudioDevice.h"
 #include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
@@ -17,11 +20,8 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
-
-namespace library_assets {
-std::string_view resource(std::string_view path);
-std::vector<std::string_view> resourceNames();
-}  // namespace library_assets
+#include "src/Quenfold.h"
+#include "tests/support/game/GameLibrary.h"
 
 namespace {
 
@@ -32,20 +32,15 @@ void configure(const app::Options& o) {
     rt::Settings::instance().set(k, v);
     rt::trace("setting " + k + " given on the command line");
   }
-  auto& lib = rt::Library::instance();
-  for (auto name : library_assets::resourceNames())
-    lib.loadJson(std::string(library_assets::resource(name)), "assets/library/" + std::string(name));
-  lib.check();
-  rt::trace("library: " + std::to_string(lib.symbolNames().size()) + " symbols");
+  int symbols = gamesupport::loadGameLibrary();
+  rt::trace("library: " + std::to_string(symbols) + " symbols");
   rt::loadSoundAssets(rt::SoundLibrary::instance());
 }
 
-// Until the document class exists, the game shows the library's root symbol.
-void showRoot() {
-  auto& lib = rt::Library::instance();
-  auto root = lib.create(lib.rootSymbol());
-  rt::Runtime::instance().stage().addChild(root);
-  rt::trace("showing " + lib.rootSymbol());
+// The document class is the root of the game: made once, on the stage for the whole run.
+void startGame() {
+  rt::Runtime::instance().stage().addChild(rt::make<ostrel::Quenfold>());
+  rt::trace("document class started");
 }
 
 std::string readFile(const std::string& path) {
@@ -59,7 +54,9 @@ std::string readFile(const std::string& path) {
 int runHeadless(const app::Options& o) {
   rt::trace("platform: headless");
   rt::HeadlessPlatform platform;
-  showRoot();
+  rt::AudioDevice::setCurrent(std::make_shared<rt::RecordingAudioDevice>());
+  startGame();
+  app::installGameScriptCommands();
   rt::ScriptRunner runner(platform);
   runner.run(readFile(o.script), o.script);
   if (!o.snapshot.empty()) {
@@ -80,7 +77,7 @@ int runWindow(const app::Options& o) {
     return 2;
   }
   rt::AudioDevice::setCurrent(std::make_shared<rt::SdlMixerAudioDevice>());
-  showRoot();
+  startGame();
   platform->run();
   rt::trace("exit");
   return 0;

@@ -21,7 +21,16 @@ double toNumber(const ScriptCommand& c, std::size_t i) {
   throw ScriptError("'" + c.args.at(i) + "' is not a number");
 }
 
+std::vector<ScriptRunner::Extension>& extensions() {
+  static std::vector<ScriptRunner::Extension> list;
+  return list;
+}
+
 }  // namespace
+
+void ScriptRunner::addExtension(Extension extension) { extensions().push_back(std::move(extension)); }
+
+void ScriptRunner::clearExtensions() { extensions().clear(); }
 
 std::vector<ScriptCommand> parseScript(const std::string& text) {
   std::vector<ScriptCommand> out;
@@ -83,6 +92,7 @@ ScriptRunner::ScriptRunner(HeadlessPlatform& platform) : platform_(platform) {
       if (!n->visible) throw ScriptError("the instance at " + c.args[0] + " is hidden");
   });
   addCommand("log", 0, 1000, [](const ScriptCommand& c) { trace("script: " + c.rest); });
+  for (const auto& extend : extensions()) extend(*this);
 }
 
 void ScriptRunner::addCommand(const std::string& verb, int minArgs, int maxArgs, Handler handler) {

@@ -39,8 +39,14 @@ class ScriptRunner {
  public:
   using Handler = std::function<void(const ScriptCommand&)>;
 
+  // Adds verbs to every runner made from then on: how a game brings its own commands.
+  using Extension = std::function<void(ScriptRunner&)>;
+  static void addExtension(Extension extension);
+  static void clearExtensions();
+
   explicit ScriptRunner(HeadlessPlatform& platform);
   void addCommand(const std::string& verb, int minArgs, int maxArgs, Handler handler);
+  HeadlessPlatform& platform() { return platform_; }
   // Runs the script; an error names the source and the line.
   void run(const std::string& text, const std::string& source);
 
