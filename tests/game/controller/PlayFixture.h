@@ -1,0 +1,76 @@
+#pragma once
+// A play on the headless platform, driven directly through the controller: the real library
+// (layers, panels, stand-in rooms, amulets), the zh-tw table, the room music and "kaimen"
+// registered with a recording audio device, and an empty storage folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/audio/SoundLibrary.h"
+#include "runtime/audio/loadSoundAssets.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
+#include "src/Game.h"
+#include "src/ItemLibrary.h"
+#include "src/OstrelSave.h"
+#include "src/house/HouseBase.h"
+#include "src/layer/SightLayer.h"
+#include "src/layer/TalkLayer.h"
+#include "src/layer/TextLayer.h"
+#include "src/layer/UILayer.h"
+#include "src/layer/item/ItemLayer.h"
+#include "src/stringTable/StringTable.h"
+#include "src/tools/sound/SoundManager.h"
+#include "tests/support/Harness.h"
+#include "tests/support/game/GameLibrary.h"
+
+namespace controllertest {
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<testsupport::Harness>();
+    gamesupport::loadGameLibrary();
+    rt::loadSoundAssets(rt::SoundLibrary::instance());
+    stringTable::StringTable::setCountry(stringTable::StringTable::COUNTRY_ZH_TW);
+    tools::SoundManager::resetForTests();
+    auto& sound = tools::SoundManager::instance();
+    for (const char* m : {"moti_1", "moti_3", "moti_4"}) sound.addMusic(m);
+    for (const char* s : {"kaimen", "addItemS"}) sound.addSound(s);
+    sound.isMusicPlay(true);
+    sound.isSoundPlay(true);
+    OstrelSave::clearInstance();
+  }
+  void TearDown() override {
+    if (auto g = Game::game()) g->dispose();
+    Game::resetGame();
+    harness.reset();
+  }
+
+  rt::Stage& stage() { return rt::Runtime::instance().stage(); }
+
+  // A fresh play put on screen and built, then started.
+  std::shared_ptr<Game> startPlay(bool isNew = true) {
+    Game::resetGame();
+    auto g = Game::game();
+    stage().addChild(g);
+    g->init(stage());
+    g->initGame(isNew);
+    return g;
+  }
+
+  void tick(int n = 1) { harness->tick(n); }
+  bool logged(const std::string& text) const { return harness->logged(text); }
+  std::string caption(Game& g) const { return g.textLayer->text_txt->htmlText(); }
+  void clearCaption(Game& g) const { g.textLayer->text_txt->setHtmlText(""); }
+  static std::string text(const std::string& key) {
+    const auto* t = stringTable::StringTable::getString(key).captionText();
+    return t ? *t : "";
+  }
+  std::vector<std::string> played() { return harness->sound().playingNames(); }
+
+  std::unique_ptr<testsupport::Harness> harness;
+};
+
+}  // namespace controllertest
