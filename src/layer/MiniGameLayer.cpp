@@ -20,6 +20,9 @@ void MiniGameLayer::setCurrGame(std::shared_ptr<MiniGame> game) {
   visible = true;
   if (currGame_ && currGame_ != game) runs->removeRunFunction(entryOf(currGame_));
   currGame_ = game;
+  // A removal still queued for this game (replaced, then shown again before the run list
+  // drained) would leave it undriven: cancel it.
+  runs->cancelRemoval(entryOf(game));
   if (!runs->hasRunFunction(entryOf(game))) runs->addRunFunction(entryOf(game));
   game->isStart = true;
   tools::clearChildren(*this);
