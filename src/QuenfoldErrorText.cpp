@@ -27,14 +27,15 @@ bool isSecretName(std::string_view name) {
 
 // One blank-separated word, rewritten.
 std::string cleanWord(const std::string& word, bool& hideNext) {
+  std::string l = lower(word);
+  // "Authorization: Bearer <token>", "Bearer <token>": the scheme shows, the credential not.
+  if (l == "bearer" || l == "basic" || l == "authorization:") {
+    hideNext = true;
+    return word;
+  }
   if (hideNext) {
     hideNext = false;
     return "[hidden]";
-  }
-  std::string l = lower(word);
-  if (l == "bearer" || l == "authorization:") {
-    hideNext = true;
-    return word;
   }
   if (word.find("://") != std::string::npos || l.rfind("www.", 0) == 0) return "[address]";
   std::size_t q = word.find('?');
