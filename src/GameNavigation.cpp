@@ -102,8 +102,5 @@ void Game::showMiniGame(const std::optional<std::string>& id) {
   auto mini = getMiniGame(*id);
   if (!mini) throw std::invalid_argument("没有这个minigame  id = " + *id);
   miniGameLayer->setCurrGame(mini);
-  // Shown again in the pass that replaced it: its queued removal must not take it off the run list.
-  const auto entry = tools::RunFunction::bind(mini, &MiniGame::enterFrame);
-  if (_runManager && _runManager->isRemovalPending(entry)) _runManager->cancelRemoval(entry);
   mini->showHelp();
 }

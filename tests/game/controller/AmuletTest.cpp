@@ -5,7 +5,6 @@
 #include "src/layer/MiniGameLayer.h"
 #include "src/minigame/connection/ConnectionGame.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "tests/support/game/GameDriver.h"
 
 namespace controllertest {
 namespace {

@@ -1,7 +1,6 @@
 // The party, the player switch and the aim point that follows a press on the room.
 #include "src/layer/MainLayer.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "tests/support/game/GameDriver.h"
 
 namespace controllertest {
 namespace {
@@ -66,7 +65,7 @@ TEST_F(Party, PartyEdges) {
 TEST_F(Party, WithoutACurrentAmuletTheCrosshairKeepsItsFrame) {
   auto g = startPlay(true);
   g->addPlayer(2);
-  auto crosshair = g->sightLayer->zhunxing_mc();
+  auto crosshair = g->sightLayer->getChild<rt::DisplayObjectContainer>("zhunxing_mc");
   ASSERT_TRUE(crosshair);
   auto amuletFrame = crosshair->getChild<rt::MovieClip>("mc_mc");
   amuletFrame->gotoAndStop(3);
@@ -89,7 +88,8 @@ TEST_F(Party, TheAimFollowsAPressOnTheRoomUntilAnyRelease) {
   tick();
   EXPECT_EQ(g->sightLayer->x, 200);
   EXPECT_EQ(g->sightLayer->y, 120);
-  const auto hud = gamesupport::centreOf(*g->uiLayer->help_mc);
+  const auto box = g->uiLayer->help_mc->getBounds(nullptr);
+  const rt::Point hud{box.x + box.width / 2, box.y + box.height / 2};
   harness->move(hud.x, hud.y);
   harness->release(hud.x, hud.y);
   harness->move(10, 10);
