@@ -55,6 +55,11 @@ void addCommands(rt::ScriptRunner& runner) {
   runner.addCommand("drag", 3, 3, [d](const ScriptCommand& c) {
     d->drag(c.args[0], number(c.args[1]), number(c.args[2]));
   });
+  runner.addCommand("alert", 1, 1, [d](const ScriptCommand& c) {
+    if (c.args[0] != "ok" && c.args[0] != "close") throw ScriptError("alert takes ok or close");
+    d->answerAlert(c.args[0] == "ok");
+  });
+  runner.addCommand("stroke", 1, 100, [d](const ScriptCommand& c) { d->stroke(c.args); });
   runner.addCommand("report", 0, 0, [d](const ScriptCommand&) { rt::trace("script: " + d->describe()); });
   runner.addCommand("expect-scene", 1, 1, [d](const ScriptCommand& c) { expectEqual("scene", c.args[0], d->scene()); });
   runner.addCommand("expect-room", 1, 2, [d](const ScriptCommand& c) {

@@ -15,6 +15,7 @@
 #include "src/Quenfold.h"
 #include "src/house/ClickArea.h"
 #include "src/house/HouseBase.h"
+#include "src/layer/AlertLayer.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/TalkLayer.h"
 #include "src/layer/TextLayer.h"
@@ -157,6 +158,18 @@ int GameDriver::finishNarration(int maxTicks) {
   return taps;
 }
 
+void GameDriver::answerAlert(bool ok) {
+  std::shared_ptr<AlertLayer> shownAlert;
+  walk(stage(), [&](const rt::DisplayObject& o) {
+    if (auto* a = dynamic_cast<const AlertLayer*>(&o); a && shown(o))
+      shownAlert = std::const_pointer_cast<AlertLayer>(std::static_pointer_cast<const AlertLayer>(o.shared_from_this()));
+    return false;  // the last one found is the topmost
+  });
+  if (!shownAlert) throw std::runtime_error("no dialog is open");
+  auto& button = ok ? shownAlert->ok_btn : shownAlert->close_btn;
+  tapObject(*button, ok ? "the dialog's OK" : "the dialog's close button");
+}
+
 void GameDriver::chooseItem(const std::string& itemId) {
   auto game = play();
   if (!game || !game->itemsLayer || !game->uiLayer) throw std::runtime_error("no play is running");
@@ -210,6 +223,27 @@ void GameDriver::drag(const std::string& piecePath, double x, double y, int step
     platform_.tick();
   }
   platform_.pointerUp(x, y);
+  platform_.tick();
+}
+
+void GameDriver::stroke(const std::vector<std::string>& piecePaths, int steps) {
+  if (piecePaths.empty()) throw std::runtime_error("a stroke needs at least one piece");
+  std::vector<rt::Point> points;
+  for (const auto& path : piecePaths) {
+    auto obj = rt::findByPath(stage(), path);
+    if (!obj) throw std::runtime_error("no instance at " + path);
+    points.push_back(centreOf(*obj));
+  }
+  platform_.pointerDown(points[0].x, points[0].y);
+  platform_.tick();
+  for (std::size_t k = 1; k < points.size(); ++k)
+    for (int i = 1; i <= steps; ++i) {
+      double t = static_cast<double>(i) / steps;
+      platform_.pointerMove(points[k - 1].x + (points[k].x - points[k - 1].x) * t,
+                            points[k - 1].y + (points[k].y - points[k - 1].y) * t);
+      platform_.tick();
+    }
+  platform_.pointerUp(points.back().x, points.back().y);
   platform_.tick();
 }
 

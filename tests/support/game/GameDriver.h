@@ -37,6 +37,9 @@ class GameDriver {
   int finishDialogue(int maxTaps = 400);
   // Taps through the open narration until the panel hides; returns the taps.
   int finishNarration(int maxTicks = 2000);
+  // Taps OK (ok true) or the close button of the dialog on screen (the play's or the
+  // application's).
+  void answerAlert(bool ok);
   // Opens the inventory when needed, taps the cell of the item and closes the inventory.
   void chooseItem(const std::string& itemId);
   // Taps the HUD's switch-player button until the player is current.
@@ -45,6 +48,9 @@ class GameDriver {
   void amulet(const std::string& target);
   // Presses on the piece, moves in steps and releases at the stage point.
   void drag(const std::string& piecePath, double x, double y, int steps = 4);
+  // One stroke: presses on the first piece, moves over each next one in steps, releases on
+  // the last (the magic circle's points).
+  void stroke(const std::vector<std::string>& piecePaths, int steps = 4);
 
   ostrel::Quenfold* shell() const;
   // The current play, without making one.
