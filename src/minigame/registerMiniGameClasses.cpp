@@ -13,11 +13,20 @@
 #include "src/minigame/wine/WineGame.h"
 
 namespace {
-// A puzzle class under its own name and under its panel's name: the panel class adds nothing.
+// A puzzle class under its own name and under its panel's name: the panel class adds nothing
+// but its instance name, the panel's symbol name, by which scripts and logs find it.
 template <class T>
 void registerPuzzle(rt::Library& lib, const std::string& className, int panel) {
   lib.registerClass<T>(className, T::requiredNames());
-  lib.registerClass<T>("MiniGame_" + std::to_string(panel), T::requiredNames());
+  std::string panelName = "MiniGame_" + std::to_string(panel);
+  lib.registerClass(
+      panelName,
+      [panelName] {
+        auto p = std::make_shared<T>();
+        p->name = panelName;
+        return std::static_pointer_cast<rt::DisplayObject>(p);
+      },
+      T::requiredNames());
 }
 }  // namespace
 
