@@ -39,7 +39,7 @@ void configure(const app::Options& o) {
 
 // The document class is the root of the game: made once, on the stage for the whole run.
 void startGame() {
-  rt::Runtime::instance().stage().addChild(rt::make<ostrel::Quenfold>());
+  rt::Runtime::instance().stage().addChild(rt::make<Quenfold>());
   rt::trace("document class started");
 }
 

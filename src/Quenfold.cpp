@@ -19,7 +19,6 @@
 #include "src/tools/sound/SoundManager.h"
 #include "src/tools/utils/myTrace.h"
 
-namespace ostrel {
 namespace {
 
 constexpr const char* MUSIC_TITLE = "moti_1";
@@ -283,4 +282,3 @@ void Quenfold::onUncaughtErrorHandler(const rt::ErrorEvent& e) {
   if (nimbrelWait_) nimbrelWait_->setTips(ERROR_PREFIX + playerSafeErrorText(e.text));
 }
 
-}  // namespace ostrel

@@ -25,8 +25,6 @@ class GameNimbrelWait;
 class NimbrelCloudStorage;
 }  // namespace nimbrel
 
-namespace ostrel {
-
 class GameStartSence;
 class GameStartAnimationSence;
 class GameOverScene;
@@ -112,4 +110,7 @@ class Quenfold : public tools::SceneBoxBase {
 // Registers the shell's classes (document class, scenes, captions, wait panel) with the library.
 void registerShellClasses();
 
+// Until the callers drop the old prefix.
+namespace ostrel {
+using ::Quenfold;
 }  // namespace ostrel

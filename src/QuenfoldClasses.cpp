@@ -6,8 +6,6 @@
 #include "src/scene/GameStartSence.h"
 #include "src/scene/TextAnimation.h"
 
-namespace ostrel {
-
 void registerShellClasses() {
   auto& lib = rt::Library::instance();
   lib.registerClass<GameStartSence>(GameStartSence::SYMBOL, GameStartSence::requiredNames());
@@ -17,4 +15,3 @@ void registerShellClasses() {
   nimbrel::registerGameNimbrelWait();
 }
 
-}  // namespace ostrel

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <string_view>
 
-namespace ostrel {
 namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -79,4 +78,3 @@ std::string playerSafeErrorText(const std::string& text) {
   return out;
 }
 
-}  // namespace ostrel

@@ -4,8 +4,5 @@
 // screen.
 #include <string>
 
-namespace ostrel {
-
 std::string playerSafeErrorText(const std::string& text);
 
-}  // namespace ostrel

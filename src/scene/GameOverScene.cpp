@@ -4,8 +4,6 @@
 #include "src/stringTable/StringTable.h"
 #include "src/tools/utils/myTrace.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& GameOverScene::requiredNames() {
   static const std::vector<std::string> names{"talk_mc", "back_btn"};
   return names;
@@ -123,4 +121,3 @@ void GameOverScene::talkOver() {
   state = 4;
 }
 
-}  // namespace ostrel

@@ -12,8 +12,6 @@
 #include "src/layer/TalkLayer.h"
 #include "src/tools/game/SceneBase.h"
 
-namespace ostrel {
-
 class GameOverScene : public tools::SceneBase {
  public:
   using SceneBase::SceneBase;
@@ -45,4 +43,3 @@ class GameOverScene : public tools::SceneBase {
   rt::Subscriptions subs_;
 };
 
-}  // namespace ostrel

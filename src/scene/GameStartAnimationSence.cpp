@@ -4,8 +4,6 @@
 #include "src/stringTable/StringTable.h"
 #include "src/tools/utils/myTrace.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& GameStartAnimationSence::requiredNames() {
   static const std::vector<std::string> names{"talk_mc", "skip_btn"};
   return names;
@@ -63,4 +61,3 @@ void GameStartAnimationSence::onSkipClick() {
   mamaTalkOver();
 }
 
-}  // namespace ostrel

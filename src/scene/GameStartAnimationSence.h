@@ -10,8 +10,6 @@
 #include "src/layer/TalkLayer.h"
 #include "src/tools/game/SceneBase.h"
 
-namespace ostrel {
-
 class GameStartAnimationSence : public tools::SceneBase {
  public:
   using SceneBase::SceneBase;
@@ -39,4 +37,3 @@ class GameStartAnimationSence : public tools::SceneBase {
   rt::Subscriptions subs_;
 };
 
-}  // namespace ostrel

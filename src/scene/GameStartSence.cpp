@@ -5,8 +5,6 @@
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/tools/utils/PopularSites.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& GameStartSence::requiredNames() {
   static const std::vector<std::string> names{"start_btn",  "start2_btn",  "deleteSave_btn", "sina_mc",
                                               "twitter_mc", "facebook_mc", "nimbrel_btn"};
@@ -80,4 +78,3 @@ void GameStartSence::onMuluClick() {
   if (auto back = mulu_mc->getChildByName("back_btn")) back->visible = false;
 }
 
-}  // namespace ostrel

@@ -9,8 +9,6 @@
 #include "runtime/events/Subscription.h"
 #include "src/tools/game/SceneBase.h"
 
-namespace ostrel {
-
 class GameStartSence : public tools::SceneBase {
  public:
   using SceneBase::SceneBase;
@@ -46,4 +44,3 @@ class GameStartSence : public tools::SceneBase {
   rt::Subscriptions subs_;
 };
 
-}  // namespace ostrel

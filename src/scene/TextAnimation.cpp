@@ -4,8 +4,6 @@
 #include "src/stringTable/StringTable.h"
 #include "src/tools/utils/myTrace.h"
 
-namespace ostrel {
-
 const std::vector<std::string>& TextAnimation::requiredNames() {
   static const std::vector<std::string> names{"txt_mc"};
   return names;
@@ -32,4 +30,3 @@ void TextAnimation::setText(const std::string& key) {
   txt_mc->gotoAndPlay(1);
 }
 
-}  // namespace ostrel

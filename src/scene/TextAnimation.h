@@ -8,8 +8,6 @@
 
 #include "runtime/display/MovieClip.h"
 
-namespace ostrel {
-
 class TextAnimation : public rt::MovieClip {
  public:
   using MovieClip::MovieClip;
@@ -27,4 +25,3 @@ class TextAnimation : public rt::MovieClip {
   std::string key_;
 };
 
-}  // namespace ostrel

@@ -10,6 +10,7 @@
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/library/Library.h"
+#include "src/ItemLibrary.h"
 #include "src/stringTable/StringTable.h"
 #include "tests/game/data/LibraryIndex.h"
 #include "tests/support/game/GameLibrary.h"
@@ -32,8 +33,23 @@ const SymbolRow kSymbols[] = {
     {"TextAnimation", "TextAnimation"},
     {"GameNimbrelWait", "GameNimbrelWait"},
     {"WideLayer", ""},
-    {"AlertLayer", "AlertLayer"},
+    // the play's layers (the amulet container is made in code)
+    {"MainLayer", "MainLayer"},
+    {"SightLayer", "SightLayer"},
+    {"UILayer", "UILayer"},
+    {"ItemLayer", "ItemLayer"},
+    {"MiniGameLayer", "MiniGameLayer"},
+    {"BlackLayer", "BlackLayer"},
+    {"HelpLayer", "HelpLayer"},
     {"TalkLayer", "TalkLayer"},
+    {"EffectsLayer", "EffectsLayer"},
+    {"TextLayer", "TextLayer"},
+    {"AlertLayer", "AlertLayer"},
+    {"talkBg_299", ""},
+    {"centerTips_315", ""},
+    {"amulet_001", ""},
+    {"amulet_002", ""},
+    {"amulet_003", ""},
     {"amulet1", "AmuletBase"},
     {"amulet2", "AmuletBase"},
     {"amulet3", "AmuletBase"},
@@ -52,6 +68,17 @@ const NamesRow kInstanceNames[] = {
     {"GameOverScene", {"talk_mc", "back_btn"}},
     {"TextAnimation", {"txt_mc", "txt_mc.txt_txt"}},
     {"GameNimbrelWait", {"tips_txt", "cancel_btn"}},
+    {"TalkLayer", {"name_txt", "text_txt", "bg_mc", "faceL_mc", "faceR_mc"}},
+    {"TextLayer", {"text_mc", "text_mc.text_mc", "text_mc.text_mc.text_txt"}},
+    {"BlackLayer", {"body_mc", "close_btn", "bodyText_txt", "bg_mc"}},
+    {"AlertLayer", {"d_mc", "d_mc.txt_txt", "d_mc.ok_btn", "d_mc.close_btn"}},
+    {"HelpLayer", {"mc_mc", "mc_mc.body_mc", "mc_mc.prev_btn", "mc_mc.next_btn", "mc_mc.close_btn"}},
+    {"MainLayer", {"house_mc", "mask_c_mc", "xuehua_mc"}},
+    {"SightLayer", {"zhunxing_mc", "zhunxing_mc.mc_mc"}},
+    {"UILayer",
+     {"right_btn", "left_btn", "up_btn", "down_btn", "currItem_mc", "itemList_mc", "amuletList_mc", "userAmulet_btn",
+      "switchPlayer_btn", "mingzi_mc", "mingzi_mc.mc_mc.txt_txt", "qiehuan_mc", "qiehuan_mc.mc_mc.touxiang_mc", "help_mc",
+      "centerTips_mc", "centerTips_mc.mc_mc.txt_txt", "huanrenguang_mc", "qiehuan_btn"}},
 };
 
 // Frame counts: at least (or, with exact, exactly) so many frames.
@@ -66,6 +93,12 @@ const FramesRow kFrames[] = {
     {"amulet1", 26, true},
     {"amulet2", 38, true},
     {"amulet3", 29, true},
+    {"centerTips_315", 70, false},
+    {"EffectsLayer", 34, false},
+    {"AlertLayer", 19, false},
+    {"talkBg_299", 19, false},
+    {"HelpLayer", 7, false},
+    {"SightLayer", 2, false},
 };
 
 // Labels and the frames they must lie in. The ending's windows keep its tap course: no label
@@ -86,6 +119,12 @@ const LabelRow kLabels[] = {
     {"GameOverScene", "goodend", 1593, 1896},
     {"GameOverScene", "goodend3", 1898, 1913},
     {"GameOverScene", "goodend2", 1915, 2068},
+    {"EffectsLayer", "light", 2, 9},
+    {"EffectsLayer", "switchMap", 11, 20},
+    {"EffectsLayer", "xuehua", 32, 34},
+    {"AlertLayer", "close", 11, 18},
+    {"talkBg_299", "over", 11, 18},
+    {"HelpLayer", "over", 5, 7},
 };
 
 TEST(LibraryData, SymbolsExistWithTheirClasses) {
@@ -144,6 +183,26 @@ TEST(LibraryData, EndingCarriesTheTwentyTwoCaptions) {
   for (const auto& key : expected) EXPECT_TRUE(stringTable::StringTable::getString(key).isCaption()) << key;
 }
 
+// The item pictures: a small and a big one per item, except that Item_804 shows Item_803's
+// small picture.
+TEST(LibraryData, ItemPicturesExist) {
+  ASSERT_EQ(ItemLibrary::itemIds().size(), 49u);
+  int small = 0;
+  int big = 0;
+  for (const auto& id : ItemLibrary::itemIds()) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(lib().has(id + "_2"));
+    big += lib().has(id + "_2");
+    if (id == "Item_804")
+      EXPECT_FALSE(lib().has(id + "_1"));
+    else
+      EXPECT_TRUE(lib().has(id + "_1"));
+    small += lib().has(id + "_1");
+  }
+  EXPECT_EQ(small, 48);
+  EXPECT_EQ(big, 49);
+}
+
 // Every sound the document class registers has a sound of that name: 31 effects, 3 tracks.
 TEST(LibraryData, TheThirtyFourSoundsExist) {
   const std::vector<std::string> ids{
@@ -162,7 +221,11 @@ TEST(LibraryData, TheThirtyFourSoundsExist) {
 TEST(LibraryData, TheProgramsLibraryPassesItsCheck) {
   rt::Runtime::reset();
   rt::Library::reset();
-  EXPECT_NO_THROW(gamesupport::loadGameLibrary());
+  try {
+    EXPECT_GT(gamesupport::loadGameLibrary(), 0);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
 }
 
 }  // namespace

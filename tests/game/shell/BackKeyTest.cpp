@@ -9,7 +9,6 @@
 namespace shelltest {
 namespace {
 
-using ostrel::Quenfold;
 
 class BackKey : public ShellTest {
  protected:
@@ -90,7 +89,7 @@ TEST_F(BackKey, UploadConfirmationOkStartsTheUpload) {
 TEST_F(BackKey, TitleCloudPromptDownloadsOnOkOnly) {
   d().tapObject(*q().startScene()->nimbrel_btn, "cloud");
   h.tick(12);
-  EXPECT_EQ(dialogText(), ostrel::GameStartSence::DOWNLOAD_PROMPT);
+  EXPECT_EQ(dialogText(), GameStartSence::DOWNLOAD_PROMPT);
   EXPECT_TRUE(h.logged("show exit dialog ."));
   d().tapObject(*dialog().close_btn, "close");
   h.tick(12);

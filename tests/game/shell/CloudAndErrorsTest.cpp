@@ -17,7 +17,6 @@
 namespace shelltest {
 namespace {
 
-using ostrel::Quenfold;
 
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -99,7 +98,7 @@ TEST(PlayerSafeErrorText, KeepsPlainTextAndHidesAddressesQueriesAndCredentials) 
       {"Authorization: Bearer xyz", "Authorization: Bearer [hidden]"},
       {"refresh_token=r1 code=c2", "refresh_token=[hidden] code=[hidden]"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ostrel::playerSafeErrorText(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(playerSafeErrorText(c.in), c.out) << c.in;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace shelltest {
 namespace {
 
-using ostrel::GameOverScene;
 
 class Ending : public ShellTest {
  protected:

@@ -8,7 +8,6 @@
 namespace shelltest {
 namespace {
 
-using ostrel::GameStartAnimationSence;
 
 class Intro : public ShellTest {
  protected:

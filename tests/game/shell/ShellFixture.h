@@ -15,7 +15,7 @@ class ShellTest : public ::testing::Test {
  protected:
   explicit ShellTest(bool boot = true) : h(boot) {}
 
-  ostrel::Quenfold& q() { return h.shell(); }
+  Quenfold& q() { return h.shell(); }
   gamesupport::GameDriver& d() { return h.driver(); }
 
   // A tap delivered at once (no frame passes), so a test can see the frame it lands on.

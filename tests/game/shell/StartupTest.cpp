@@ -41,15 +41,15 @@ TEST_F(Startup, LogLanguageSoundsAndOneMusicStart) {
   EXPECT_EQ(stringTable::StringTable::country(), "zh-tw");
 
   ASSERT_EQ(std::size(kEffects), 31u);
-  ASSERT_EQ(ostrel::Quenfold::soundTable().size(), 31u);
+  ASSERT_EQ(Quenfold::soundTable().size(), 31u);
   for (std::size_t i = 0; i < 31; ++i) {
     SCOPED_TRACE(kEffects[i].id);
-    EXPECT_STREQ(ostrel::Quenfold::soundTable()[i].id, kEffects[i].id);
+    EXPECT_STREQ(Quenfold::soundTable()[i].id, kEffects[i].id);
     const auto* obj = SoundManager::instance().soundObj(kEffects[i].id);
     ASSERT_NE(obj, nullptr);
     EXPECT_DOUBLE_EQ(obj->transform.volume, kEffects[i].volume);
   }
-  EXPECT_EQ(ostrel::Quenfold::musicTable(), (std::vector<std::string>{"moti_1", "moti_3", "moti_4"}));
+  EXPECT_EQ(Quenfold::musicTable(), (std::vector<std::string>{"moti_1", "moti_3", "moti_4"}));
   for (const char* m : {"moti_1", "moti_3", "moti_4"}) EXPECT_NE(SoundManager::instance().musicObj(m), nullptr) << m;
   EXPECT_TRUE(SoundManager::instance().isMusicPlay());
   EXPECT_TRUE(SoundManager::instance().isSoundPlay());
@@ -67,16 +67,16 @@ TEST_F(Startup, TitleWithoutSaveAndTheChildrenInOrder) {
 
   ASSERT_EQ(q().numChildren(), 4);
   EXPECT_EQ(q().getChildAt(0), q().sceneContainer());
-  EXPECT_EQ(q().getChildAt(1), ostrel::Quenfold::exitDialog);
+  EXPECT_EQ(q().getChildAt(1), Quenfold::exitDialog);
   EXPECT_EQ(q().getChildAt(2), q().nimbrelWait());
-  EXPECT_FALSE(ostrel::Quenfold::exitDialog->visible);
+  EXPECT_FALSE(Quenfold::exitDialog->visible);
   EXPECT_FALSE(q().nimbrelWait()->visible);
   // The overlay on top never takes a tap: the start button under it still answers.
   EXPECT_TRUE(rt::tapPointOf(rt::Runtime::instance().stage(), *q().startScene()->start_btn).has_value());
 
-  EXPECT_EQ(ostrel::Quenfold::nimbrelCloud->calls, (std::vector<std::string>{"init"}));
-  EXPECT_FALSE(ostrel::Quenfold::logField()->stage());
-  EXPECT_FALSE(ostrel::Quenfold::logField()->mouseEnabled);
+  EXPECT_EQ(Quenfold::nimbrelCloud->calls, (std::vector<std::string>{"init"}));
+  EXPECT_FALSE(Quenfold::logField()->stage());
+  EXPECT_FALSE(Quenfold::logField()->mouseEnabled);
 }
 
 TEST_F(Startup, SharedRecordFileExistsAndDecodesEmpty) {

@@ -247,9 +247,9 @@ void GameDriver::stroke(const std::vector<std::string>& piecePaths, int steps) {
   platform_.tick();
 }
 
-ostrel::Quenfold* GameDriver::shell() const {
+Quenfold* GameDriver::shell() const {
   for (const auto& child : stage().children())
-    if (auto* q = dynamic_cast<ostrel::Quenfold*>(child.get())) return q;
+    if (auto* q = dynamic_cast<Quenfold*>(child.get())) return q;
   return nullptr;
 }
 

@@ -14,9 +14,7 @@ namespace rt {
 class DisplayObject;
 class HeadlessPlatform;
 }  // namespace rt
-namespace ostrel {
 class Quenfold;
-}
 class Game;
 
 namespace gamesupport {
@@ -52,7 +50,7 @@ class GameDriver {
   // the last (the magic circle's points).
   void stroke(const std::vector<std::string>& piecePaths, int steps = 4);
 
-  ostrel::Quenfold* shell() const;
+  Quenfold* shell() const;
   // The current play, without making one.
   std::shared_ptr<Game> play() const;
   std::string scene() const;

@@ -45,8 +45,8 @@ GameHarness::GameHarness(bool bootNow, std::uint64_t seed) {
 }
 
 GameHarness::~GameHarness() {
-  ostrel::Quenfold::exitDialog.reset();
-  ostrel::Quenfold::nimbrelCloud.reset();
+  Quenfold::exitDialog.reset();
+  Quenfold::nimbrelCloud.reset();
   rt::UrlOpener::setCurrent(nullptr);
   rt::AudioDevice::setCurrent(nullptr);
   driver_.reset();
@@ -57,12 +57,12 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::boot() {
-  auto q = rt::make<ostrel::Quenfold>();
+  auto q = rt::make<Quenfold>();
   shell_ = q;
   rt::Runtime::instance().stage().addChild(q);
 }
 
-ostrel::Quenfold& GameHarness::shell() {
+Quenfold& GameHarness::shell() {
   auto q = shell_.lock();
   if (!q) throw std::logic_error("the game has not started: call boot()");
   return *q;

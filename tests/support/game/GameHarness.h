@@ -13,9 +13,7 @@
 #include "tests/support/TempStorage.h"
 #include "tests/support/game/GameDriver.h"
 
-namespace ostrel {
 class Quenfold;
-}
 
 namespace gamesupport {
 
@@ -31,7 +29,7 @@ class GameHarness {
   // Makes the document class and puts it on the stage (its start-up runs now).
   void boot();
 
-  ostrel::Quenfold& shell();
+  Quenfold& shell();
   GameDriver& driver() { return *driver_; }
   rt::HeadlessPlatform& platform() { return *platform_; }
 
@@ -57,7 +55,7 @@ class GameHarness {
   std::shared_ptr<rt::RecordingAudioDevice> sound_;
   rt::RecordingUrlOpener* urls_ = nullptr;
   std::vector<std::string> log_;
-  std::weak_ptr<ostrel::Quenfold> shell_;
+  std::weak_ptr<Quenfold> shell_;
 };
 
 }  // namespace gamesupport

@@ -6,6 +6,7 @@
 
 #include "runtime/library/Library.h"
 #include "src/GameClasses.h"
+#include "src/house/registerHouseClasses.h"
 #include "src/Quenfold.h"
 #include "src/layer/registerLayerClasses.h"
 #include "src/minigame/registerMiniGameClasses.h"
@@ -19,10 +20,13 @@ std::vector<std::string_view> resourceNames();
 namespace gamesupport {
 
 void registerGameClasses() {
-  ostrel::registerShellClasses();
+  registerShellClasses();
   registerControllerClasses();
   registerLayerClasses();
   registerMiniGameClasses();
+  registerHouseClasses();
+  // The stand-in rooms, registered after the real ones so that they stand in for the rooms
+  // whose data is not in yet. Goes with src/standins/.
   registerStandinClasses();
 }
 
