@@ -60,6 +60,8 @@ void addCommands(rt::ScriptRunner& runner) {
     d->answerAlert(c.args[0] == "ok");
   });
   runner.addCommand("stroke", 1, 100, [d](const ScriptCommand& c) { d->stroke(c.args); });
+  runner.addCommand("solve", 0, 0, [d](const ScriptCommand&) { d->solvePuzzle(); });
+  runner.addCommand("expect-view", 1, 1, [d](const ScriptCommand& c) { expectEqual("view", c.args[0], d->currentView()); });
   runner.addCommand("report", 0, 0, [d](const ScriptCommand&) { rt::trace("script: " + d->describe()); });
   runner.addCommand("expect-scene", 1, 1, [d](const ScriptCommand& c) { expectEqual("scene", c.args[0], d->scene()); });
   runner.addCommand("expect-room", 1, 2, [d](const ScriptCommand& c) {

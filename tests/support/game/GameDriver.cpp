@@ -21,7 +21,15 @@
 #include "src/layer/TextLayer.h"
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemBox.h"
+#include "src/layer/MiniGameLayer.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/minigame/ball/BallGame.h"
+#include "src/minigame/connection/ConnectionGame.h"
+#include "src/minigame/huarong/HuaRongGame.h"
+#include "src/minigame/light/LightGame.h"
+#include "src/minigame/piano/PianoGame.h"
+#include "src/minigame/potion/PotionGame.h"
+#include "src/minigame/tube/TubeGame.h"
 
 namespace gamesupport {
 namespace {
@@ -245,6 +253,29 @@ void GameDriver::stroke(const std::vector<std::string>& piecePaths, int steps) {
     }
   platform_.pointerUp(points.back().x, points.back().y);
   platform_.tick();
+}
+
+namespace {
+// The completion callback of the puzzles that report one.
+template <class... Puzzles>
+std::function<void()> completionOf(MiniGame& game) {
+  std::function<void()> found;
+  ((found = found ? found : [&]() -> std::function<void()> {
+     auto* p = dynamic_cast<Puzzles*>(&game);
+     return p ? p->cb_complete : nullptr;
+   }()),
+   ...);
+  return found;
+}
+}  // namespace
+
+void GameDriver::solvePuzzle() {
+  auto game = play();
+  auto shownGame = game && game->miniGameLayer ? game->miniGameLayer->currGame() : nullptr;
+  if (!shownGame) throw std::runtime_error("no puzzle is on show");
+  auto done = completionOf<TubeGame, ConnectionGame, BallGame, PianoGame, HuaRongGame, PotionGame, LightGame>(*shownGame);
+  if (!done) throw std::runtime_error("the puzzle on show has no completion callback set");
+  done();
 }
 
 Quenfold* GameDriver::shell() const {

@@ -50,6 +50,10 @@ class GameDriver {
   // the last (the magic circle's points).
   void stroke(const std::vector<std::string>& piecePaths, int steps = 4);
 
+  // Passes the puzzle on show by calling its completion callback (for a puzzle a script does
+  // not play); throws when no puzzle with a completion is on show.
+  void solvePuzzle();
+
   Quenfold* shell() const;
   // The current play, without making one.
   std::shared_ptr<Game> play() const;
