@@ -1,0 +1,81 @@
+// Save in play, play on, end the game: Continue brings back the saved state, not the later one.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "src/Game.h"
+#include "src/OstrelSave.h"
+#include "src/layer/UILayer.h"
+#include "src/layer/item/ItemLayer.h"
+#include "src/scene/GameStartSence.h"
+#include "src/tools/save/SaveBin.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace shelltest {
+namespace {
+
+std::vector<char> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveAndContinue : public ShellTest {
+ protected:
+  void newGame() {
+    h.runScript("tap start_btn\ntick 12\ntap skip_btn\ntick 24\ndialogue\n");
+  }
+  void saveFromTheInventory() {
+    auto game = d().play();
+    d().tapObject(*game->uiLayer->itemList_mc, "inventory");
+    h.tick(12);
+    d().tapObject(*game->itemsLayer->save_btn, "save");
+    h.tick(12);
+    d().tapObject(*game->itemsLayer->back_btn, "back");
+    h.tick(12);
+  }
+};
+
+TEST_F(SaveAndContinue, ContinueRestoresTheSaveNotTheEnd) {
+  newGame();
+  d().tapHotspot("house1_shikuai");
+  h.tick(12);
+  saveFromTheInventory();
+  const auto path = tools::SaveBin::pathOf(OstrelSave::ID);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  const auto saved = fileBytes(path);
+
+  // play on, then the bad ending
+  d().tapHotspot("house1_amulet");
+  h.tick(12);
+  ASSERT_TRUE(d().switchOn("1_1_jiefeng"));
+  auto firstPlay = d().play();
+  q().gameOver();
+  EXPECT_EQ(q().state(), "over");
+  EXPECT_EQ(fileBytes(path), saved);  // the ending writes no save of the play
+  EXPECT_TRUE(q().startScene()->start2_btn->visible);
+
+  q().gameStart();
+  d().tapObject(*q().startScene()->start2_btn, "continue");
+  h.tick(24);
+  EXPECT_EQ(q().state(), "play");
+  EXPECT_NE(d().play(), firstPlay);
+  EXPECT_EQ(d().currentRoom(), "house_1");
+  EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_104"}));
+  EXPECT_TRUE(d().switchOn("1_1_shikuai"));
+  EXPECT_FALSE(d().switchOn("1_1_jiefeng"));
+}
+
+// Cancelling the quit prompt in play also lifts the play's pause.
+TEST_F(SaveAndContinue, QuitPromptCancelledInPlayUnpauses) {
+  newGame();
+  d().play()->setIsPause(true);
+  h.back();
+  h.tick(12);
+  d().answerAlert(false);
+  h.tick(12);
+  EXPECT_FALSE(Quenfold::exitDialog->visible);
+  EXPECT_FALSE(d().play()->runManager()->isPause());
+}
+
+}  // namespace
+}  // namespace shelltest
