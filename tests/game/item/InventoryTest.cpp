@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "src/Quenfold.h"
+#include "src/layer/AlertLayer.h"
 #include "src/layer/item/ItemBox.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "runtime/storage/Storage.h"
+#include "src/tools/save/SaveBin.h"
 #include "tests/game/controller/PlayFixture.h"
 #include "tests/support/game/GameDriver.h"
 
@@ -57,6 +62,7 @@ class Inventory : public controllertest::PlayFixture {
     ASSERT_TRUE(cell) << n;
     tapCentreOf(*cell);
   }
+  static bool fileBytesExist() { return rt::Storage::exists(tools::SaveBin::pathOf(OstrelSave::ID)); }
   std::optional<std::string> slot(int i) { return i == 1 ? panel().synthesis_1 : panel().synthesis_2; }
   std::shared_ptr<Game> g;
 };
@@ -272,6 +278,28 @@ TEST_F(Inventory, TheItemTableHoldsFortyNineRecordsWithTheirPictures) {
   EXPECT_FALSE(ItemLibrary::getItem("Item_205"));
   EXPECT_NE(ItemLibrary::getItem("Item_804")->itemPic, ItemLibrary::getItem("Item_803")->itemPic);
   EXPECT_EQ(ItemLibrary::getItem("Item_602")->defaultInfo.dialogue(), ItemLibrary::getItem("Item_601")->defaultInfo.dialogue());
+}
+
+TEST_F(Inventory, TheCloudButtonAsksBeforeItUploadsAndCancelOnlyCloses) {
+  auto dialog = rt::Library::instance().create<AlertLayer>("AlertLayer");
+  stage().addChild(dialog);
+  auto cloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
+  ostrel::Quenfold::exitDialog = dialog;
+  ostrel::Quenfold::nimbrelCloud = cloud;
+  ASSERT_TRUE(panel().nimbrel_btn->visible);
+  tapCentreOf(*panel().nimbrel_btn);
+  EXPECT_TRUE(dialog->visible);
+  EXPECT_EQ(dialog->txt_txt->text(), "您要將現在的遊戲存檔上傳到Nimbrel雲嘛？（不會修改本地存檔）");
+  tick(10);
+  tapCentreOf(*dialog->ok_btn);
+  EXPECT_EQ(cloud->calls, std::vector<std::string>{"upload"});
+  EXPECT_FALSE(fileBytesExist());  // the upload writes no local save
+  tapCentreOf(*dialog->close_btn);
+  tick(12);
+  EXPECT_FALSE(dialog->visible);
+  EXPECT_EQ(cloud->calls.size(), 1u);
+  ostrel::Quenfold::exitDialog = nullptr;
+  ostrel::Quenfold::nimbrelCloud = nullptr;
 }
 
 }  // namespace
