@@ -58,8 +58,6 @@ void Game::resetGame() {
 
 std::shared_ptr<Game> Game::self() { return std::static_pointer_cast<Game>(shared_from_this()); }
 
-rt::Stage* Game::stagePtr() const { return stage_; }
-
 void Game::init(rt::EventDispatcher& stage) {
   stage_ = dynamic_cast<rt::Stage*>(&stage);
   tools::GameBase::init(stage);

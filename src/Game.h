@@ -164,7 +164,6 @@ class Game : public tools::GameBase {
 
  private:
   std::shared_ptr<Game> self();
-  rt::Stage* stagePtr() const;
   void createLayers();
   void stackLayers();
   void setUpAmulets();

@@ -56,8 +56,9 @@ TEST_F(RoomRouting, HotspotTapsReachTheRoomTheHotspotNamesAndOnlyForTheFather) {
       loggedId = loggedId || harness->log()[i].find("id = " + guId) != std::string::npos;
     const bool reached = row.houseIndex >= 1 && row.houseIndex <= 8 && spies[row.houseIndex]->clicks.size() == 1;
     EXPECT_EQ(reached, row.reaches) << "player index " << row.player << " room " << row.houseIndex;
-    for (auto& [n, s] : spies)
+    for (auto& [n, s] : spies) {
       if (n != row.houseIndex) EXPECT_TRUE(s->clicks.empty());
+    }
     EXPECT_EQ(loggedId, row.player == 0) << "player index " << row.player;
   }
   // Routed by the hotspot, not by the room on screen (house_1 is current).
