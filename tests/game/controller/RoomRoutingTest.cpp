@@ -57,7 +57,9 @@ TEST_F(RoomRouting, HotspotTapsReachTheRoomTheHotspotNamesAndOnlyForTheFather) {
     const bool reached = row.houseIndex >= 1 && row.houseIndex <= 8 && spies[row.houseIndex]->clicks.size() == 1;
     EXPECT_EQ(reached, row.reaches) << "player index " << row.player << " room " << row.houseIndex;
     for (auto& [n, s] : spies) {
-      if (n != row.houseIndex) EXPECT_TRUE(s->clicks.empty());
+      if (n != row.houseIndex) {
+        EXPECT_TRUE(s->clicks.empty());
+      }
     }
     EXPECT_EQ(loggedId, row.player == 0) << "player index " << row.player;
   }
