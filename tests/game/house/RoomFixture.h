@@ -1,0 +1,174 @@
+#pragma once
+// A new game of the real document class on the headless platform with the real rooms 1 to 4,
+// played through the driver (taps at the hotspots' screen positions, items chosen in the
+// inventory, dialogues tapped to their end). Until the stand-in rooms 1 to 4 leave the library,
+// the fixture puts the rooms' classes and data back over them before the game starts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/library/Library.h"
+#include "src/Game.h"
+#include "src/house/HouseRoom.h"
+#include "src/layer/TalkLayer.h"
+#include "src/stringTable/StringTable.h"
+#include "src/stringTable/StringValue.h"
+#include "src/house/registerHouseClasses.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace library_assets {
+std::string_view resource(std::string_view path);
+}
+
+namespace housetest {
+
+inline void useRealRooms() {
+  registerHouseClasses();
+  auto& lib = rt::Library::instance();
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "house" + std::to_string(n) + ".json";
+    lib.loadJson(std::string(library_assets::resource(name)), "assets/library/" + name);
+  }
+  lib.check();
+}
+
+class RoomFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h = std::make_unique<gamesupport::GameHarness>(false);
+    useRealRooms();
+    h->boot();
+    h->tick(24);
+    h->tap("start_btn");
+    h->tick(24);
+    h->tap("skip_btn");
+    h->tick(24);
+    ASSERT_EQ(d().scene(), "play");
+    d().finishDialogue();
+  }
+  void TearDown() override { h.reset(); }
+
+  gamesupport::GameDriver& d() { return h->driver(); }
+  std::shared_ptr<Game> g() { return d().play(); }
+  HouseRoom& room(int n) { return dynamic_cast<HouseRoom&>(*g()->houseObj.at("house_" + std::to_string(n))); }
+  void set(const std::string& id, bool b = true) { g()->upDateSwitch(id, b); }
+  bool on(const std::string& id) { return g()->switchObj.get(id); }
+  // Goes to a room's view at once (as a room change does).
+  void goTo(int n, const std::string& view) {
+    g()->setCurrHouse("house_" + std::to_string(n), view, true);
+    h->tick(2);
+  }
+  // The dialogue record on show, if any.
+  bool dialogueShows(const std::string& key) {
+    const auto& v = stringTable::StringTable::getString(key);
+    return v.isDialogue() && g()->talkLayer->currVO == v.dialogue() && g()->talkLayer->visible;
+  }
+  bool captionShows(const std::string& key) {
+    const auto* t = stringTable::StringTable::getString(key).captionText();
+    return t && d().caption() == *t;
+  }
+  size_t soundMark() { return d().soundsPlayed().size(); }
+  std::vector<std::string> soundsSince(size_t mark) {
+    auto all = d().soundsPlayed();
+    return {all.begin() + static_cast<long>(std::min(mark, all.size())), all.end()};
+  }
+  bool holds(const std::string& item) {
+    auto items = d().items();
+    return std::find(items.begin(), items.end(), item) != items.end();
+  }
+
+  std::unique_ptr<gamesupport::GameHarness> h;
+};
+
+}  // namespace housetest
+
+namespace housetest {
+
+// One row of a room table: the state before, the tap, and what must follow.
+struct Case {
+  std::string name;
+  int room = 1;
+  std::string view;
+  std::vector<std::string> preset;  // switches on before the tap
+  std::vector<std::string> held;    // items in the inventory before the tap
+  std::string select;               // the item chosen before the tap ("" none)
+  int player = 1;
+  std::vector<std::string> tapsBefore;  // hotspots tapped first (to open a close-up)
+  std::string hotspot;
+  std::vector<std::string> turnsOn;
+  std::vector<std::string> turnsOff;
+  std::vector<std::string> gains;
+  std::vector<std::string> loses;
+  std::string text;                 // the caption or dialogue key on show after the tap ("" none)
+  std::vector<std::string> sounds;  // the effects started by the tap, in order
+  bool readDialogue = false;        // tap the dialogue to its end before checking the rest
+  std::string room_after;           // the room current after the transition ("" unchanged)
+  std::string view_after;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
+
+class RoomTable : public RoomFixture, public ::testing::WithParamInterface<Case> {
+ protected:
+  void play(const Case& c);
+};
+
+inline void RoomTable::play(const Case& c) {
+  for (const auto& item : c.held) g()->addItemById(item);
+  for (const auto& id : c.preset) set(id);
+  h->tick(80);  // pick-up captions and sounds of the set-up pass
+  goTo(c.room, c.view);
+  if (!c.select.empty()) d().chooseItem(c.select);
+  for (const auto& t : c.tapsBefore) {
+    d().tapHotspot(t);
+    h->tick(12);
+    if (g()->talkLayer->visible) d().finishDialogue();
+  }
+  if (c.player != 1) {
+    if (std::find(g()->playerArray.begin(), g()->playerArray.end(), c.player) == g()->playerArray.end())
+      g()->addPlayer(c.player);
+    d().switchPlayer(c.player);
+  }
+  h->tick(70);
+  std::vector<std::string> before;
+  for (const auto& [id, b] : g()->switchObj.entries()) if (b) before.push_back(id);
+  const auto items = d().items();
+  const std::string room = d().currentRoom();
+  const auto mark = soundMark();
+  d().tapHotspot(c.hotspot);
+  if (!c.text.empty())
+    EXPECT_TRUE(dialogueShows(c.text) || captionShows(c.text)) << c.name << ": " << c.text << " is not on show";
+  else
+    EXPECT_FALSE(g()->talkLayer->visible) << c.name << ": a dialogue opened";
+  if (c.readDialogue) d().finishDialogue();
+  if (!c.room_after.empty()) h->tick(40);
+  EXPECT_EQ(soundsSince(mark), c.sounds) << c.name;
+  for (const auto& id : c.turnsOn) EXPECT_TRUE(on(id)) << c.name << ": " << id;
+  for (const auto& id : c.turnsOff) EXPECT_FALSE(on(id)) << c.name << ": " << id;
+  // nothing else changes
+  for (const auto& [id, b] : g()->switchObj.entries()) {
+    const bool was = std::find(before.begin(), before.end(), id) != before.end();
+    const bool listed = std::find(c.turnsOn.begin(), c.turnsOn.end(), id) != c.turnsOn.end() ||
+                        std::find(c.turnsOff.begin(), c.turnsOff.end(), id) != c.turnsOff.end();
+    if (!listed) EXPECT_EQ(b, was) << c.name << ": switch " << id << " changed";
+  }
+  auto expected = items;
+  for (const auto& i : c.gains) expected.push_back(i);
+  for (const auto& i : c.loses) expected.erase(std::remove(expected.begin(), expected.end(), i), expected.end());
+  auto now = d().items();
+  std::sort(expected.begin(), expected.end());
+  std::sort(now.begin(), now.end());
+  EXPECT_EQ(now, expected) << c.name;
+  if (!c.room_after.empty()) {
+    EXPECT_EQ(d().currentRoom(), c.room_after) << c.name;
+    if (!c.view_after.empty()) EXPECT_EQ(d().currentView(), c.view_after) << c.name;
+  } else {
+    EXPECT_EQ(d().currentRoom(), room) << c.name;
+  }
+}
+
+}  // namespace housetest
