@@ -1,0 +1,224 @@
+// Each puzzle solved in a real play by a headless script of pointer input only: taps, presses,
+// moves and releases at the pieces' screen positions. The test opens the panel as its room or
+// door does (the rooms that open them are not in yet), writes the script from what a player
+// sees on screen, and checks the completion.
+#include <cmath>
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "runtime/harness/InstancePath.h"
+#include "src/layer/HelpLayer.h"
+#include "src/layer/MiniGameLayer.h"
+#include "src/layer/TalkLayer.h"
+#include "src/layer/item/ItemLayer.h"
+#include "src/minigame/ball/BallGame.h"
+#include "src/minigame/ball/BallHitBoxBase.h"
+#include "src/minigame/connection/ConnectionGame.h"
+#include "src/minigame/doll/DollGame.h"
+#include "src/minigame/huarong/HuaRongGame.h"
+#include "src/minigame/light/LightGame.h"
+#include "src/minigame/piano/PianoGame.h"
+#include "src/minigame/potion/PotionGame.h"
+#include "src/minigame/tube/TubeGame.h"
+#include "src/minigame/wine/WineGame.h"
+#include "tests/game/controller/PlayFixture.h"
+
+namespace minigametest {
+namespace {
+
+class ScriptSolveTest : public controllertest::PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    auto& sound = tools::SoundManager::instance();
+    for (const char* s : {"PianoS1", "PianoS2", "PianoS3", "PianoS4", "PianoS5", "PianoS6", "PianoS7", "PianoS8",
+                          "PianoS1Plus", "PianoS2Plus", "PianoS4Plus", "PianoS5Plus", "PianoS6Plus", "lianxian",
+                          "jian", "shitou", "qiedangao", "diaoluo"})
+      sound.addSound(s);
+    g = startPlay();
+    // The new game's opening dialogue covers the stage: tap through it as a player does.
+    for (int i = 0; i < 200 && g->talkLayer->visible; ++i) {
+      harness->press(240, 300);
+      harness->release(240, 300);
+    }
+    ASSERT_FALSE(g->talkLayer->visible);
+  }
+  // Opens a panel as its launcher does, with a completion that counts.
+  template <class T>
+  std::shared_ptr<T> open(const std::string& id) {
+    auto p = std::dynamic_pointer_cast<T>(g->getMiniGame(id));
+    if constexpr (requires { p->cb_complete; }) p->cb_complete = [this] { ++completions; };
+    g->showMiniGame(id);
+    tick(5);  // the help's opening
+    return p;
+  }
+  // The centre of an object on the stage.
+  static rt::Point middle(const rt::DisplayObject& obj) {
+    auto b = obj.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  std::string at(rt::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+  // A tap where the object shows on screen.
+  std::string tapOn(const rt::DisplayObject& obj) {
+    auto p = rt::tapPointOf(stage(), obj);
+    if (!p) throw std::runtime_error("cannot tap " + obj.name);
+    return "press " + at(*p) + "\nrelease " + at(*p) + "\n";
+  }
+  // The help opened by itself over the panel: its close button, then its closing frames.
+  std::string closeHelp() { return tapOn(*g->helpLayer->close_btn) + "tick 8\n"; }
+  void run(const std::string& script) {
+    harness->runScript(script);
+    tick();
+  }
+
+  std::shared_ptr<Game> g;
+  int completions = 0;
+};
+
+TEST_F(ScriptSolveTest, Lamps) {
+  auto lamps = open<LightGame>("deng");
+  lamps->initGameDate();
+  std::string s = closeHelp();
+  for (int n : {9, 3, 5, 1, 2}) s += "tap MiniGame_9.l_" + std::to_string(n) + "_mc\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScriptSolveTest, MagicCircle) {
+  auto circle = g->mofazhen;
+  circle->rightArray = Game::men_xiezi;
+  circle->cb_complete = [this] { ++completions; };
+  circle->isComp = false;
+  g->showMiniGame(std::string("mofazhen"));
+  tick(5);
+  std::string s = closeHelp();
+  const auto& seq = Game::men_xiezi;
+  auto point = [&](int n) { return middle(*circle->handArea[n - 1]); };
+  s += "press " + at(point(seq[0])) + "\n";
+  for (std::size_t i = 1; i < seq.size(); ++i) s += "move " + at(point(seq[i])) + "\n";
+  s += "tick 60\nrelease 20 300\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScriptSolveTest, Pipes) {
+  auto pipes = open<TubeGame>("guanzi");
+  std::string s = closeHelp();
+  bool turned = false;
+  for (int n = 1; n <= 12; ++n) {
+    if (n == 9 || n == 10) continue;
+    for (int k = pipes->itemArray[n - 1]->state(); k % 4 != 0; ++k) {
+      char path[40];
+      std::snprintf(path, sizeof path, "MiniGame_1.mc_1_%02d", n);
+      s += std::string("tap ") + path + "\ntick 10\n";
+      turned = true;
+    }
+  }
+  if (!turned) s += "tap MiniGame_1.mc_1_09\ntick 10\n";
+  s += "tick 180\n";
+  run(s);
+  EXPECT_EQ(completions, 1) << "the bedroom's completion ran";
+}
+
+TEST_F(ScriptSolveTest, Piano) {
+  open<PianoGame>("gangqin");
+  std::string s = closeHelp();
+  for (int note : PianoGame::password)
+    s += note > 10 ? "tap MiniGame_5.j_" + std::to_string(note - 10) + "up_mc\n" : "tap MiniGame_5.j_" + std::to_string(note) + "_mc\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScriptSolveTest, SlidingBlocks) {
+  auto board = open<HuaRongGame>("huarong");
+  using Board = std::array<int, HuaRongGame::CELLS>;
+  // The player's plan: the shortest way to the goal.
+  std::map<Board, std::pair<Board, int>> from{{HuaRongGame::START, {HuaRongGame::START, 0}}};
+  std::deque<Board> queue{HuaRongGame::START};
+  while (!queue.empty()) {
+    Board b = queue.front();
+    queue.pop_front();
+    for (int l = 0; l < HuaRongGame::CELLS; ++l)
+      if (auto to = b[l] ? HuaRongGame::moveTarget(b, l) : std::nullopt) {
+        Board n = b;
+        n[*to] = b[l];
+        n[l] = 0;
+        if (from.emplace(n, std::make_pair(b, b[l])).second) queue.push_back(n);
+      }
+  }
+  std::vector<int> taps;
+  for (Board b = HuaRongGame::rightArray; b != HuaRongGame::START; b = from[b].first) taps.insert(taps.begin(), from[b].second);
+  std::string s = closeHelp();
+  for (int t : taps) s += "tap MiniGame_7.h_" + std::to_string(t) + "_mc\n";
+  s += "tap MiniGame_7.ok_btn\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScriptSolveTest, Doll) {
+  auto doll = open<DollGame>("wawa");
+  std::string s = closeHelp();
+  for (const char* part : {"a_1_mc", "a_2_mc", "a_7_mc", "a_3_mc", "a_4_mc", "a_5_mc", "a_6_mc"}) {
+    auto p = middle(*doll->part(part));
+    s += "press " + at(p) + "\nmove 280 70\nmove 300 60\nrelease 300 60\n";
+  }
+  s += "tap MiniGame_3.ok_btn\n";
+  run(s);
+  EXPECT_TRUE(g->switchObj.get("6_2_wawa") || harness->logged("wawaOver")) << "the daughter's room got the doll";
+}
+
+TEST_F(ScriptSolveTest, WineChoiceThenPotion) {
+  open<WineGame>("jiu");
+  std::string s = closeHelp();
+  for (int n : {16, 1, 14, 6, 11, 8, 10}) s += "tap MiniGame_6.j_" + std::to_string(n) + "_mc\n";
+  s += "tap MiniGame_6.cancel_btn\n";
+  run(s);
+  EXPECT_TRUE(g->itemsLayer->tableManager.getVOById("Item_804"));
+  EXPECT_FALSE(g->miniGameLayer->currGame());
+  auto potion = open<PotionGame>("yaoshui");
+  potion->refreshJiu();
+  s = closeHelp();
+  // The places show the chosen bottles in number order: 1, 6, 8, 10, 11, 14, 16.
+  for (int place : {2, 5, 7, 3, 4, 6, 1}) s += "tap MiniGame_8.j_" + std::to_string(place) + "_mc\ntick 45\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ScriptSolveTest, BallRun) {
+  auto ball = open<BallGame>("qiu");
+  ball->isStart = false;
+  std::string s = closeHelp();
+  // The player's plan, made from the walls as they stand now (the strip at 0): keep the ball where
+  // no wall reaches it within the next frames, frame by frame, then into the goal.
+  std::vector<rt::DisplayObject*> walls;
+  for (auto& c : ball->hit_mc->children())
+    if (auto* box = dynamic_cast<BallHitBoxBase*>(c.get())) walls.push_back(box->getChildByName("hit_mc").get());
+  const double probes[8][2] = {{24, 0}, {-24, 0}, {0, 24}, {0, -24}, {17, 17}, {17, -17}, {-17, 17}, {-17, -17}};
+  auto safe = [&](double x, double y, int strip) {
+    for (int k = 0; k <= 40; ++k)
+      for (auto* w : walls)
+        for (auto& p : probes)
+          if (w->hitTestPoint(x + p[0] - strip - k, y + p[1], true)) return false;
+    return true;
+  };
+  double x = ball->ball_mc->x, y = ball->ball_mc->y;
+  s += "press " + at({x, y}) + "\n";
+  for (int strip = 2; strip <= BallGame::STRIP_END_X; ++strip) {
+    if (!safe(x, y, strip)) {
+      double best = 1e9;
+      for (double cx = 200; cx <= 460; cx += 20)
+        for (double cy = 30; cy <= 290; cy += 10)
+          if (double d = std::abs(cx - x) + std::abs(cy - y); d < best && safe(cx, cy, strip)) best = d, x = cx, y = cy;
+      ASSERT_LT(best, 1e9);
+    }
+    s += "move " + at({x, y}) + "\n";
+  }
+  auto goal = ball->hit_mc->getChildByName("over_mc")->getBounds(nullptr);
+  s += "move " + at({goal.x + goal.width / 2 + BallGame::STRIP_END_X, goal.y + goal.height / 2}) + "\n";
+  run(s);
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace minigametest
