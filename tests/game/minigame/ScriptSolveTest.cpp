@@ -8,9 +8,6 @@
 #include <sstream>
 
 #include "runtime/harness/InstancePath.h"
-#include "src/layer/HelpLayer.h"
-#include "src/layer/MiniGameLayer.h"
-#include "src/layer/TalkLayer.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/minigame/ball/BallGame.h"
 #include "src/minigame/ball/BallHitBoxBase.h"
@@ -22,28 +19,13 @@
 #include "src/minigame/potion/PotionGame.h"
 #include "src/minigame/tube/TubeGame.h"
 #include "src/minigame/wine/WineGame.h"
-#include "tests/game/controller/PlayFixture.h"
+#include "tests/game/minigame/PlayPanelsFixture.h"
 
 namespace minigametest {
 namespace {
 
-class ScriptSolveTest : public controllertest::PlayFixture {
+class ScriptSolveTest : public PlayPanelsFixture {
  protected:
-  void SetUp() override {
-    PlayFixture::SetUp();
-    auto& sound = tools::SoundManager::instance();
-    for (const char* s : {"PianoS1", "PianoS2", "PianoS3", "PianoS4", "PianoS5", "PianoS6", "PianoS7", "PianoS8",
-                          "PianoS1Plus", "PianoS2Plus", "PianoS4Plus", "PianoS5Plus", "PianoS6Plus", "lianxian",
-                          "jian", "shitou", "qiedangao", "diaoluo"})
-      sound.addSound(s);
-    g = startPlay();
-    // The new game's opening dialogue covers the stage: tap through it as a player does.
-    for (int i = 0; i < 200 && g->talkLayer->visible; ++i) {
-      harness->press(240, 300);
-      harness->release(240, 300);
-    }
-    ASSERT_FALSE(g->talkLayer->visible);
-  }
   // Opens a panel as its launcher does, with a completion that counts.
   template <class T>
   std::shared_ptr<T> open(const std::string& id) {
@@ -52,11 +34,6 @@ class ScriptSolveTest : public controllertest::PlayFixture {
     g->showMiniGame(id);
     tick(5);  // the help's opening
     return p;
-  }
-  // The centre of an object on the stage.
-  static rt::Point middle(const rt::DisplayObject& obj) {
-    auto b = obj.getBounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
   }
   std::string at(rt::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
   // A tap where the object shows on screen.
@@ -72,7 +49,6 @@ class ScriptSolveTest : public controllertest::PlayFixture {
     tick();
   }
 
-  std::shared_ptr<Game> g;
   int completions = 0;
 };
 
