@@ -3,6 +3,8 @@
 #include "runtime/events/Event.h"
 #include "src/minigame/MiniGameHost.h"
 #include "src/tools/sound/SoundManager.h"
+#include "src/tools/utils/MyTraceLevel.h"
+#include "src/tools/utils/myTrace.h"
 
 const std::vector<std::string>& MiniGame::requiredNames() {
   static const std::vector<std::string> names{"help_btn"};
@@ -36,6 +38,9 @@ void MiniGame::reportCompletion(const std::function<void()>& callback) {
   // effects, but not close the panel now on show.
   const MiniGame* outer = reporting_;
   reporting_ = isStart ? nullptr : this;
+  if (!isStart)
+    tools::myTrace("mini-game " + name + ": completed after its panel was closed; its close leaves the shown panel open",
+                   tools::MyTraceLevel::LEVEL_DEBUG);
   struct Restore {
     const MiniGame* value;
     ~Restore() { reporting_ = value; }
