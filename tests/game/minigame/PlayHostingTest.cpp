@@ -74,21 +74,36 @@ TEST_F(PlayHostingTest, ThePipesAreScrambledWhenBuiltAndAgainAtTheStartOfThePlay
   for (int n = 1; n <= 12; ++n) EXPECT_EQ(pipes->itemArray[n - 1]->state(), draws[12 + n - 1]) << "piece " << n;
 }
 
-TEST_F(PlayHostingTest, EveryPuzzleIsAtItsStartStateInANewPlay) {
-  auto g = startPlay();
-  auto huarong = panel<HuaRongGame>(*g, "huarong");
-  auto piano = panel<PianoGame>(*g, "gangqin");
-  auto lamps = panel<LightGame>(*g, "deng");
-  auto circle = g->mofazhen;
-  EXPECT_EQ(huarong->infoArr, HuaRongGame::START);
-  EXPECT_EQ(piano->currPWIndex(), 0);
-  EXPECT_DOUBLE_EQ(piano->yanse_mc->width(), 1);
-  EXPECT_TRUE(lamps->lamps[0]->isLight);
-  EXPECT_FALSE(lamps->lamps[5]->isLight);
-  ASSERT_TRUE(circle);
-  EXPECT_EQ(circle, panel<ConnectionGame>(*g, "mofazhen"));
-  EXPECT_FALSE(circle->rightArray);
-  EXPECT_TRUE(g->houseObj.at("house_8")->windBox.empty());
+TEST_F(PlayHostingTest, EveryPuzzleIsAtItsStartStateInANewAndInAContinuedPlay) {
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new" : "continued");
+    if (!isNew) {
+      auto rec = OstrelSave::instance();
+      rec->switchObj = SwitchTable{};
+      rec->currentHouse = "house_2";
+      rec->playerArray = std::vector<std::int32_t>{1};
+      rec->itemArray = std::vector<std::string>{};
+      rec->amuletBag = std::vector<std::int32_t>{};
+    }
+    auto g = startPlay(isNew);
+    auto huarong = panel<HuaRongGame>(*g, "huarong");
+    auto piano = panel<PianoGame>(*g, "gangqin");
+    auto lamps = panel<LightGame>(*g, "deng");
+    auto ball = panel<BallGame>(*g, "qiu");
+    auto circle = g->mofazhen;
+    EXPECT_EQ(huarong->infoArr, HuaRongGame::START);
+    EXPECT_EQ(piano->currPWIndex(), 0);
+    EXPECT_DOUBLE_EQ(piano->yanse_mc->width(), 1);
+    EXPECT_TRUE(lamps->lamps[0]->isLight);
+    EXPECT_FALSE(lamps->lamps[5]->isLight);
+    EXPECT_EQ(ball->hit_mc->x, 0);
+    EXPECT_EQ(ball->ball_mc->x, BallGame::BALL_X);
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle, panel<ConnectionGame>(*g, "mofazhen"));
+    EXPECT_FALSE(circle->rightArray);
+    EXPECT_EQ(circle->donghua_mc->currentFrame(), 1);
+    EXPECT_TRUE(g->houseObj.at("house_8")->windBox.empty());
+  }
 }
 
 }  // namespace
