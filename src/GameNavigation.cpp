@@ -96,6 +96,8 @@ std::shared_ptr<MiniGame> Game::getMiniGame(const std::string& id) const {
 
 void Game::showMiniGame(const std::optional<std::string>& id) {
   if (!id) {
+    // A completion that a closed panel's animation reports late must not close the panel on show.
+    if (!MiniGame::mayClose(miniGameLayer->currGame().get())) return;
     miniGameLayer->setCurrGame(nullptr);
     return;
   }

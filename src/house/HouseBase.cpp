@@ -69,6 +69,11 @@ void HouseBase::showPic(const std::string& id, bool isQuick) {
     onSwitchOver();
     return;
   }
+  if (isSwitching) {
+    // The transition clip holds one incoming view at a time.
+    tools::myTrace("showPic: 正在切换画面, 忽略 id = " + id, tools::MyTraceLevel::LEVEL_DEBUG);
+    return;
+  }
   currPic = vo;
   next->addChild(vo->pic);
   placeDaughterLayer(*vo);
@@ -81,10 +86,11 @@ void HouseBase::onSlideEnd() {
   switchS->stop();
   auto curr = holder(switchS, "curr_mc");
   auto next = holder(switchS, "next_mc");
-  if (curr && next && next->numChildren() > 0) {
-    auto incoming = next->getChildAt(0);
-    if (curr->numChildren() > 0) curr->removeChildAt(0);
-    curr->addChild(incoming);
+  // curr_mc ends holding exactly the view on screen, next_mc nothing.
+  if (curr && next && currPic) {
+    curr->removeChildren();
+    next->removeChildren();
+    curr->addChild(currPic->pic);
   }
   switchS->gotoAndStop(SWITCH_REST_FRAME);
   rt::Event over("switchOver");
@@ -94,6 +100,10 @@ void HouseBase::onSlideEnd() {
 
 void HouseBase::onSwitchOver() {
   isSwitching = false;
+  // The HUD arrows belong to the room on screen; while the play builds its rooms none is
+  // current yet and each first view sets them.
+  auto g = play();
+  if (g && g->currHouse && g->currHouse.get() != this) return;
   refreshUIBtnView();
 }
 

@@ -37,6 +37,8 @@ class RoomFrame : public PlayFixture {
       "frame_room": {"kind": "sprite", "class": "TwoViewRoom", "children": [{"name": "switchS", "symbol": "frame_switch"}]}
     }})", "room frame test");
     room = lib.create<HouseBase>("frame_room");
+    game->houseObj["house_1"] = room;
+    game->setCurrHouse("house_1");
     curr = room->switchS->getChild<rt::DisplayObjectContainer>("curr_mc");
     next = room->switchS->getChild<rt::DisplayObjectContainer>("next_mc");
   }
@@ -66,6 +68,18 @@ TEST_F(RoomFrame, AViewSlidesInAndTheArrowsComeBackAtTheEnd) {
   EXPECT_EQ(room->switchS->currentFrame(), 1);
   EXPECT_TRUE(game->uiLayer->right_btn->visible);
   EXPECT_FALSE(game->uiLayer->left_btn->visible);
+
+  // A slide asked for during a slide is ignored.
+  room->showPic("frame_v1");
+  EXPECT_TRUE(room->isSwitching);
+  tick(6);
+  EXPECT_TRUE(holds(*curr, "frame_v1"));
+  room->showPic("frame_v2");
+  EXPECT_TRUE(room->isSwitching);
+  room->showPic("frame_v1");
+  tick(6);
+  EXPECT_EQ(room->currPic->id, "frame_v2");
+  EXPECT_TRUE(holds(*curr, "frame_v2"));
 
   room->showPic("frame_v2");  // the view on screen: nothing happens
   EXPECT_FALSE(room->isSwitching);
