@@ -213,11 +213,7 @@ void Quenfold::ending(bool good) {
   over_->gotoAndPlay(2);
   if (auto play = std::dynamic_pointer_cast<Game>(getScene(SCENE_PLAY)); play && play->alertLayer)
     play->alertLayer->close();
-  try {
-    OstrelSave::instance()->saveGame(true, good ? 1 : 0);
-  } catch (const std::exception& e) {
-    addLog(std::string("the end state was not written: ") + e.what());
-  }
+  OstrelSave::instance()->saveGame(true, good ? 1 : 0);  // logs a failed write and goes on
   initStartSenceSave();
 }
 

@@ -6,6 +6,7 @@
 #include "src/Game.h"
 #include "src/OstrelSave.h"
 #include "src/layer/UILayer.h"
+#include "src/nimbrel/GameNimbrelWait.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/scene/GameStartSence.h"
 #include "src/tools/save/SaveBin.h"
@@ -75,6 +76,18 @@ TEST_F(SaveAndContinue, QuitPromptCancelledInPlayUnpauses) {
   h.tick(12);
   EXPECT_FALSE(Quenfold::exitDialog->visible);
   EXPECT_FALSE(d().play()->runManager()->isPause());
+}
+
+// The ending goes on when its end state cannot be written; the title still follows the save.
+TEST_F(SaveAndContinue, EndingSurvivesAnUnwritableSharedRecord) {
+  const auto great = tools::SaveBin::pathOf("great");
+  std::filesystem::remove(great);
+  std::filesystem::create_directories(great);  // a folder where the file goes: the write fails
+  q().gameOver();
+  EXPECT_EQ(q().state(), "over");
+  EXPECT_TRUE(h.logged("the end state was not written"));
+  EXPECT_FALSE(q().startScene()->start2_btn->visible);
+  EXPECT_FALSE(q().nimbrelWait()->visible);  // nothing reached the error route
 }
 
 }  // namespace
