@@ -42,7 +42,9 @@ TEST_F(ConnectionGameTest, FullStrokeMatchesOnItsLastPointAndTheHandlerRunsAtFra
   EXPECT_EQ(sounds().back(), "jian");
   EXPECT_EQ(completions, 0) << "the handler waits for the animation";
   EXPECT_GE(game->donghua_mc->currentFrame(), 2);
-  while (game->donghua_mc->currentFrame() > 1 && completions == 0) tick();
+  while (game->donghua_mc->currentFrame() < ConnectionGame::DONGHUA_END_FRAME - 1) tick();
+  EXPECT_EQ(completions, 0);
+  tick();  // enters frame 57
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(game->cb_complete);
   EXPECT_FALSE(game->rightArray);
