@@ -1,11 +1,14 @@
 // The game's script commands, driven through the script runner as a headless run does.
 #include "runtime/harness/Script.h"
+#include "src/Game.h"
+#include "src/layer/item/ItemLayer.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace shelltest {
 namespace {
 
 using ScriptCommands = ShellTest;
+using gamesupport::shown;
 
 const char* kToTheBedroomDoor = R"(
 tap start_btn
@@ -15,6 +18,7 @@ tick 24
 dialogue
 hotspot house1_shikuai
 tick 12
+item Item_104
 hotspot house1_amulet
 tick 12
 hotspot house1_mama
@@ -35,6 +39,8 @@ TEST_F(ScriptCommands, PlayThroughTheBedroomByPointerOnly) {
   EXPECT_EQ(d().currentView(), "house1_3");
   EXPECT_EQ(d().currentPlayer(), 2);
   EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_104"}));
+  EXPECT_EQ(d().selectedItem(), std::optional<std::string>("Item_104"));
+  EXPECT_FALSE(shown(*d().play()->itemsLayer));  // the inventory is closed again
   EXPECT_TRUE(d().switchOn("1_3_menF"));
   EXPECT_FALSE(d().switchOn("1_3_menK"));
   // the magic circle is on show: solve passes it through its completion
