@@ -88,6 +88,14 @@ TEST_F(Dialogue, TheEndCallbackBelongsToTheNextEndNotToARecord) {
   talk().cb_talkOver = [&] { ++calls; };
   talk().setVO(nullptr);  // hiding does not call it
   EXPECT_EQ(calls, 0);
+  auto captionRecord = std::make_shared<StringVO>(std::string("as a caption"));
+  captionRecord->strArray.emplace_back("x", 1, 1);
+  talk().setVO(captionRecord);
+  tapStage();  // a record with defaultText closes on a tap and leaves the callback waiting
+  EXPECT_FALSE(talk().visible);
+  EXPECT_TRUE(g->uiLayer->visible);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(talk().cb_talkOver);
   open(record({StringItemVO("a", 1, 1), StringItemVO("b", 1, 1)}));  // opening does not clear it
   tapStage();
   EXPECT_EQ(calls, 0);
