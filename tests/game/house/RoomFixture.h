@@ -74,7 +74,10 @@ class RoomFixture : public ::testing::Test {
   size_t soundMark() { return d().soundsPlayed().size(); }
   std::vector<std::string> soundsSince(size_t mark) {
     auto all = d().soundsPlayed();
-    return {all.begin() + static_cast<long>(std::min(mark, all.size())), all.end()};
+    std::vector<std::string> out;
+    for (auto it = all.begin() + static_cast<long>(std::min(mark, all.size())); it != all.end(); ++it)
+      if (it->rfind("moti_", 0) != 0) out.push_back(*it);  // room music is the controller's, not the row's
+    return out;
   }
   bool holds(const std::string& item) {
     auto items = d().items();
@@ -144,7 +147,10 @@ inline void RoomTable::play(const Case& c) {
     EXPECT_TRUE(dialogueShows(c.text) || captionShows(c.text)) << c.name << ": " << c.text << " is not on show";
   else
     EXPECT_FALSE(g()->talkLayer->visible) << c.name << ": a dialogue opened";
-  if (c.readDialogue) d().finishDialogue();
+  if (c.readDialogue) {
+    h->tick(12);  // the light effect takes no taps while it draws
+    d().finishDialogue();
+  }
   if (!c.room_after.empty()) h->tick(40);
   EXPECT_EQ(soundsSince(mark), c.sounds) << c.name;
   for (const auto& id : c.turnsOn) EXPECT_TRUE(on(id)) << c.name << ": " << id;
