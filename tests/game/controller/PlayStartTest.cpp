@@ -2,7 +2,14 @@
 #include <algorithm>
 
 #include "src/GameSwitchIds.h"
+#include "src/layer/AlertLayer.h"
+#include "src/layer/BlackLayer.h"
+#include "src/layer/EffectsLayer.h"
+#include "src/layer/HelpLayer.h"
+#include "src/layer/MainLayer.h"
+#include "src/layer/MiniGameLayer.h"
 #include "src/layer/item/ItemVO.h"
+#include "src/minigame/connection/ConnectionGame.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace controllertest {
@@ -37,6 +44,31 @@ TEST_F(PlayStart, NewGameStartsWithTheFatherAloneInTheBedroom) {
   EXPECT_EQ(g->uiLayer->huanrenguang_mc->y, 24);
   EXPECT_EQ(played(), std::vector<std::string>{"moti_3"});
   EXPECT_TRUE(logged("游戏初始化..."));
+}
+
+TEST_F(PlayStart, InitStacksTheTwelveLayersAndBuildsRoomsAndPanels) {
+  auto g = startPlay(true);
+  const std::vector<rt::DisplayObject*> stack = {
+      g->mainLayer.get(),     g->amuletLayer.get(), g->sightLayer.get(), g->uiLayer.get(),
+      g->itemsLayer.get(),    g->miniGameLayer.get(), g->blackLayer.get(), g->helpLayer.get(),
+      g->talkLayer.get(),     g->effectsLayer.get(), g->textLayer.get(), g->alertLayer.get()};
+  ASSERT_EQ(g->numChildren(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(g->getChildAt(i).get(), stack[static_cast<std::size_t>(i)]) << i;
+  EXPECT_FALSE(g->amuletLayer->mouseEnabled);
+  EXPECT_FALSE(g->amuletLayer->mouseChildren);
+  EXPECT_EQ(g->amuletLayer->numChildren(), 3);
+  EXPECT_EQ(g->talkLayer->uiLayer.lock(), g->uiLayer);
+  EXPECT_EQ(g->helpLayer->body(), nullptr);
+  for (int n = 1; n <= 8; ++n) {
+    const auto id = "house_" + std::to_string(n);
+    ASSERT_TRUE(g->houseObj.count(id));
+    EXPECT_EQ(g->houseObj[id]->houseID, id);
+    EXPECT_EQ(g->houseObj[id]->houseName, text("house_name_" + std::to_string(n)));
+  }
+  for (const char* id : {"guanzi", "mofazhen", "wawa", "qiu", "gangqin", "jiu", "huarong", "yaoshui", "deng"})
+    EXPECT_TRUE(g->getMiniGame(id)) << id;
+  EXPECT_EQ(std::static_pointer_cast<MiniGame>(g->mofazhen), g->getMiniGame("mofazhen"));
+  EXPECT_TRUE(g->runManager()->isRunning());
 }
 
 TEST_F(PlayStart, ContinueRestoresTheRecordOnTheRoomsStartView) {
