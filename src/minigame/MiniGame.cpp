@@ -38,9 +38,9 @@ void MiniGame::reportCompletion(const std::function<void()>& callback) {
   // effects, but not close the panel now on show.
   const MiniGame* outer = reporting_;
   reporting_ = isStart ? nullptr : this;
-  if (!isStart)
-    tools::myTrace("mini-game " + name + ": completed after its panel was closed; its close leaves the shown panel open",
-                   tools::MyTraceLevel::LEVEL_DEBUG);
+  tools::myTrace(isStart ? "mini-game " + name + ": completed"
+                         : "mini-game " + name + ": completed after its panel was closed; its close leaves the shown panel open",
+                 tools::MyTraceLevel::LEVEL_DEBUG);
   struct Restore {
     const MiniGame* value;
     ~Restore() { reporting_ = value; }

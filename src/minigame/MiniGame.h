@@ -44,7 +44,8 @@ class MiniGame : public rt::Sprite {
   static bool mayClose(const MiniGame* shown);
 
  protected:
-  // Calls a completion callback that an animation's end reports (see mayClose).
+  // Calls a puzzle's completion callback, if set, and logs it. When an animation's end reports it
+  // after the panel was closed, the callback's close leaves the shown panel open (see mayClose).
   void reportCompletion(const std::function<void()>& callback);
   // Creates the help clip from its library symbol.
   void createHelp(const std::string& symbol);

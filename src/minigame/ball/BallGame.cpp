@@ -89,7 +89,7 @@ void BallGame::run() {
     playSound("diaoluo");
     if (cb_complete) {
       isOver = true;
-      cb_complete();
+      reportCompletion(cb_complete);
     }
   }
 }

@@ -138,6 +138,6 @@ void DollGame::onOkClick() {
       return;
     }
   }
-  host.wawaOver();
+  reportCompletion([&host] { host.wawaOver(); });
 }
 

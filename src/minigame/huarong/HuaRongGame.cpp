@@ -83,6 +83,6 @@ void HuaRongGame::onOkClick() {
     MiniGameHost::current().showText("common_noComp");
     return;
   }
-  if (cb_complete) cb_complete();
+  reportCompletion(cb_complete);
 }
 

@@ -58,6 +58,6 @@ void LightGame::onLampClick(LightItem& lamp) {
   if (r < 3) toggle(r + 1, c);
   if (c > 1) toggle(r, c - 1);
   if (c < 3) toggle(r, c + 1);
-  if (CheckRight() && cb_complete) cb_complete();
+  if (CheckRight()) reportCompletion(cb_complete);
 }
 

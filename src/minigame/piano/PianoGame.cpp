@@ -61,7 +61,7 @@ void PianoGame::currPWIndex(int n) {
 void PianoGame::reset() { currPWIndex(0); }
 
 void PianoGame::complete() {
-  if (cb_complete) cb_complete();
+  reportCompletion(cb_complete);
 }
 
 void PianoGame::onKeyClick(const Key& key) {
