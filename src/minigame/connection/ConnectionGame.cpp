@@ -24,8 +24,6 @@ const std::vector<std::string>& ConnectionGame::requiredNames() {
   return names;
 }
 
-void ConnectionGame::construct() { MiniGame::construct(); }
-
 void ConnectionGame::initGame(rt::Stage&) {
   for (int i = 1; i <= POINTS; ++i) {
     handArea[i - 1] = need<rt::MovieClip>(numbered("handArea_", i, "_mc"));

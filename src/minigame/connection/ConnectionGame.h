@@ -17,7 +17,6 @@ class ConnectionGame : public MiniGame {
   static constexpr int DONGHUA_END_FRAME = 57;
   static constexpr double LINE_LENGTH = 100;
 
-  void construct() override;
   // One-time set-up with the stage (after all panels exist).
   void initGame(rt::Stage& stage);
   void reset() override;

@@ -33,8 +33,6 @@ const std::vector<std::string>& DollGame::requiredNames() {
   return names;
 }
 
-void DollGame::construct() { MiniGame::construct(); }
-
 void DollGame::initGame(rt::Stage& stage) {
   for (int i = 0; i < PARTS; ++i) {
     parts[i] = need<DollComponent>(kinds[i].name);

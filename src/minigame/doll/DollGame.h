@@ -17,7 +17,6 @@ class DollGame : public MiniGame {
   static constexpr int SLOTS = 8;
   static constexpr double SCREEN_W = 480, SCREEN_H = 320;
 
-  void construct() override;
   // One-time set-up with the stage; the stage's release listener lives as long as this panel.
   void initGame(rt::Stage& stage);
   void reset() override;
