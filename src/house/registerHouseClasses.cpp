@@ -6,6 +6,7 @@
 #include "src/house/House3Base.h"
 #include "src/house/House4Base.h"
 #include "src/house/SwitchScenesBase.h"
+#include "src/house/registerLateRoomClasses.h"
 
 void registerHouseClasses() {
   auto& lib = rt::Library::instance();
@@ -14,4 +15,5 @@ void registerHouseClasses() {
   lib.registerClass<House2Base>("House2Base", {"switchS"});
   lib.registerClass<House3Base>("House3Base", {"switchS"});
   lib.registerClass<House4Base>("House4Base", {"switchS"});
+  registerLateRoomClasses();
 }

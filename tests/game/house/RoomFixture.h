@@ -1,8 +1,7 @@
 #pragma once
 // A new game of the real document class on the headless platform with the real rooms 1 to 4,
 // played through the driver (taps at the hotspots' screen positions, items chosen in the
-// inventory, dialogues tapped to their end). Until the stand-in rooms 1 to 4 leave the library,
-// the fixture puts the rooms' classes and data back over them before the game starts.
+// inventory, dialogues tapped to their end).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,31 +16,14 @@
 #include "src/layer/TalkLayer.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
-#include "src/house/registerHouseClasses.h"
 #include "tests/support/game/GameHarness.h"
 
-namespace library_assets {
-std::string_view resource(std::string_view path);
-}
-
 namespace housetest {
-
-inline void useRealRooms() {
-  registerHouseClasses();
-  auto& lib = rt::Library::instance();
-  for (int n = 1; n <= 4; ++n) {
-    const std::string name = "house" + std::to_string(n) + ".json";
-    lib.loadJson(std::string(library_assets::resource(name)), "assets/library/" + name);
-  }
-  lib.check();
-}
 
 class RoomFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    h = std::make_unique<gamesupport::GameHarness>(false);
-    useRealRooms();
-    h->boot();
+    h = std::make_unique<gamesupport::GameHarness>();
     h->tick(24);
     h->tap("start_btn");
     h->tick(24);

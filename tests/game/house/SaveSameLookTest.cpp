@@ -28,8 +28,12 @@ void describe(const rt::DisplayObject& node, const std::string& path, Look& out)
     // a hidden clip's frame shows nowhere
     if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible)
       state += " @" + std::to_string(mc->currentFrame());
-    if (child.name != "mask_mc") out[p] = state;  // the daughter's layer follows the player, not the save
-    describe(child, p, out);
+    if (child.name == "mask_mc") {  // the daughter's layer follows the player, not the save
+      describe(child, p, out);
+      continue;
+    }
+    out[p] = state;
+    if (child.visible) describe(child, p, out);  // nothing inside a hidden piece shows
   }
 }
 
@@ -63,10 +67,13 @@ const std::vector<std::vector<std::string>>& groups() {
   return g;
 }
 
-using SaveLook = RoomFixture;
+class SaveLook : public RoomFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(SaveLook, EveryGroupCombinationLooksTheSameAfterContinue) {
-  for (int t = 0; t < 8; ++t) {
+// Combination t sets, in a new game, switch k of every group to bit k of t (modulo the group's
+// size), so eight combinations give every group all of its states.
+TEST_P(SaveLook, EveryGroupCombinationLooksTheSameAfterContinue) {
+  {
+    const int t = GetParam();
     for (const auto& group : groups())
       for (size_t k = 0; k < group.size(); ++k) set(group[k], ((t % (1 << group.size())) >> k) & 1);
     h->tick(2);
@@ -87,6 +94,8 @@ TEST_F(SaveLook, EveryGroupCombinationLooksTheSameAfterContinue) {
     EXPECT_EQ(live.size(), loaded.size());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Combinations, SaveLook, ::testing::Range(0, 8));
 
 }  // namespace
 }  // namespace housetest
