@@ -30,21 +30,27 @@ void MiniGame::enterFrame() {
 
 void MiniGame::onGameClose(rt::Event&) { MiniGameHost::current().closeMiniGame(); }
 
-bool MiniGame::mayClose(const MiniGame* shown) { return reporting_ == nullptr || reporting_ == shown; }
+bool MiniGame::mayClose(const MiniGame* shown) {
+  if (!lateClosePending_) return true;
+  // The first close after a late completion is that completion's (at once or after its dialogue).
+  lateClosePending_ = false;
+  auto reporter = lateReporter_.lock();
+  lateReporter_.reset();
+  return !reporter || reporter.get() == shown;
+}
 
 void MiniGame::reportCompletion(const std::function<void()>& callback) {
   if (!callback) return;
-  // A panel that is not on show (closed while its animation played) lets its callback apply its
-  // effects, but not close the panel now on show.
-  const MiniGame* outer = reporting_;
-  reporting_ = isStart ? nullptr : this;
-  tools::myTrace(isStart ? "mini-game " + name + ": completed"
-                         : "mini-game " + name + ": completed after its panel was closed; its close leaves the shown panel open",
-                 tools::MyTraceLevel::LEVEL_DEBUG);
-  struct Restore {
-    const MiniGame* value;
-    ~Restore() { reporting_ = value; }
-  } restore{outer};
+  if (isStart) {
+    tools::myTrace("mini-game " + name + ": completed", tools::MyTraceLevel::LEVEL_DEBUG);
+  } else {
+    // Closed while its animation played: the callback applies its effects, but the close it asks
+    // for, now or after its dialogue, leaves the panel now on show open.
+    tools::myTrace("mini-game " + name + ": completed after its panel was closed; its close leaves the shown panel open",
+                   tools::MyTraceLevel::LEVEL_DEBUG);
+    lateReporter_ = std::static_pointer_cast<const MiniGame>(shared_from_this());
+    lateClosePending_ = true;
+  }
   callback();
 }
 

@@ -38,9 +38,9 @@ class MiniGame : public rt::Sprite {
 
   bool isHelpShown() const { return _isHelpShow; }
 
-  // Whether a close asked for now may close the panel on show. False only while a panel that is
-  // not the one on show reports a completion (an animation that ended after its panel was
-  // closed): its callback's effects apply, its close does nothing.
+  // Whether a close asked for now may close the panel on show. After a panel that was not on show
+  // reported a completion (an animation that ended after its panel was closed), the next close is
+  // that completion's: it closes the shown panel only if it is the reporting one. Asking consumes it.
   static bool mayClose(const MiniGame* shown);
 
  protected:
@@ -65,7 +65,8 @@ class MiniGame : public rt::Sprite {
 
  private:
   bool _isHelpShow = false;
-  static inline const MiniGame* reporting_ = nullptr;
+  static inline std::weak_ptr<const MiniGame> lateReporter_;
+  static inline bool lateClosePending_ = false;
 };
 
 // Plays a registered sound effect.

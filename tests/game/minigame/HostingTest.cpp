@@ -97,9 +97,10 @@ TEST_F(HostingTest, APanelLackingAChildItsClassNamesFailsTheLibraryCheckNamingBo
 struct RoomReport {
   FakeHost* host;
   int calls = 0;
+  bool afterDialogue = false;  // the close waits for the end of a dialogue
   void operator()() {
     ++calls;
-    host->closeMiniGame();
+    if (!afterDialogue) host->closeMiniGame();
   }
 };
 
@@ -180,6 +181,29 @@ TEST_F(LateCompletionTest, PourEndingAfterItsPanelClosed) {
         ASSERT_TRUE(potion->isPlaying);
       },
       [&] { return !potion->isPlaying; });
+}
+
+TEST_F(LateCompletionTest, AClosePutOffUntilTheEndOfADialogueIsStillTheCompletionsOwn) {
+  report.host = host.get();
+  report.afterDialogue = true;
+  auto potion = std::static_pointer_cast<PotionGame>(build(8));
+  host->bottles = {6, 11, 16, 8, 10, 14, 1};
+  potion->cb_complete = std::ref(report);
+  closeMidAnimationThenOpenAnother(potion, 8,
+      [&] {
+        potion->refreshJiu();
+        for (int i = 1; i <= 7; ++i) {
+          tap("MiniGame_8.j_" + std::to_string(i) + "_mc");
+          if (i < 7)
+            while (potion->isPlaying) tick();
+        }
+      },
+      [&] { return !potion->isPlaying; });
+  auto lamps = host->shown;
+  host->closeMiniGame();  // the dialogue has ended
+  EXPECT_EQ(host->shown, lamps);
+  tap("MiniGame_9.cancel_btn");  // the player's own close
+  EXPECT_FALSE(host->shown);
 }
 
 TEST_F(LateCompletionTest, ACompletionWhileItsOwnPanelIsShownClosesIt) {

@@ -62,8 +62,12 @@ TEST_F(PianoGameTest, WrongNotesAndTheMatcherWithoutMemory) {
     game->currPWIndex(0);
     play(c.notes);
     EXPECT_EQ(game->currPWIndex(), c.count);
-    if (c.count == 0) EXPECT_DOUBLE_EQ(game->yanse_mc->width(), 1);
-    if (c.count == 1) EXPECT_NEAR(barRight(), game->pointArr[0], 1e-9);
+    if (c.count == 0) {
+      EXPECT_DOUBLE_EQ(game->yanse_mc->width(), 1);
+    }
+    if (c.count == 1) {
+      EXPECT_NEAR(barRight(), game->pointArr[0], 1e-9);
+    }
   }
   EXPECT_EQ(completions, 0);
 }
