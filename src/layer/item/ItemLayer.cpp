@@ -4,7 +4,6 @@
 
 #include "runtime/library/Library.h"
 #include "src/Game.h"
-#include "src/ItemLibrary.h"
 #include "src/OstrelSave.h"
 #include "src/Quenfold.h"
 #include "src/layer/SightLayer.h"
@@ -13,8 +12,8 @@
 #include "src/layer/childOf.h"
 #include "src/layer/disablePointer.h"
 #include "src/layer/item/ItemBox.h"
+#include "src/layer/item/itemCaption.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
-#include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "src/tools/utils/myTrace.h"
 
@@ -22,15 +21,6 @@ namespace {
 
 constexpr const char* kUploadPrompt = "您要將現在的遊戲存檔上傳到Nimbrel雲嘛？（不會修改本地存檔）";
 constexpr int kPictureCopySize = 50;
-
-std::string textOf(const char* key) {
-  const std::string* text = stringTable::StringTable::getString(key).captionText();
-  return text ? *text : std::string();
-}
-
-void caption(const std::string& text) { Game::game()->showText(stringTable::StringValue(text)); }
-
-ItemVOPtr asItem(const tools::TableItemVOPtr& vo) { return std::dynamic_pointer_cast<ItemVO>(vo); }
 
 }  // namespace
 
@@ -115,7 +105,7 @@ void ItemLayer::construct() {
 std::vector<ItemVOPtr> ItemLayer::listedItems() {
   std::vector<ItemVOPtr> out;
   for (const auto& vo : tableManager.getItemVOArray())
-    if (auto item = asItem(vo)) out.push_back(item);
+    if (auto item = asItemVO(vo)) out.push_back(item);
   return out;
 }
 
@@ -145,7 +135,7 @@ void ItemLayer::setCurrItem(int index, bool) {
   auto game = Game::game();
   const int n = tableManager.length();
   if (index >= n) throw std::out_of_range(INDEX_ERROR);
-  auto previous = asItem(tableManager.getVOByPos(game->currItemPos));
+  auto previous = asItemVO(tableManager.getVOByPos(game->currItemPos));
   if (previous) {
     previous->isSelected = false;
     previous->refreshItem();
@@ -155,7 +145,7 @@ void ItemLayer::setCurrItem(int index, bool) {
     game->currItemPos = -1;
     game->uiLayer->clearCurrItem();
   } else {
-    auto vo = asItem(tableManager.getVOByPos(index));
+    auto vo = asItemVO(tableManager.getVOByPos(index));
     game->currItemPos = index;
     game->uiLayer->setCurrItemBmp(smallPictureCopy(*vo));
     if (!_isSynthesis) showSelectedLook(*vo);
@@ -181,11 +171,11 @@ void ItemLayer::addItem(const ItemVOPtr& vo, bool isHecheng) {
   tableManager.addItemVO(vo);
   setCurrentItem(vo->pos());
   tableManager.refreshAll();
-  caption(textOf("common_addItem") + "<font color = '#00AA00'>" + vo->name + "</font>.");
+  showItemCaption(tableText("common_addItem") + "<font color = '#00AA00'>" + vo->name + "</font>.");
 }
 
 void ItemLayer::deleteItem(const std::string& id, bool isHecheng) {
-  auto vo = asItem(tableManager.getVOById(id));
+  auto vo = asItemVO(tableManager.getVOById(id));
   if (!vo) {
     tools::myTrace("ItemLayer.deleteItem: no listed item " + id);
     return;
@@ -218,125 +208,6 @@ void ItemLayer::clearAll() {
   setAmulet(0);
   amuletBag.clear();
   crrAmuletPos = -1;
-}
-
-// ---- combining ----
-
-void ItemLayer::putInSlot(ItemBox& slot, std::optional<std::string>& slotId, const ItemVOPtr& vo) {
-  slot.setVO(vo);
-  slotId = vo->itemId();
-}
-
-void ItemLayer::emptySlot(ItemBox& slot, std::optional<std::string>& slotId) {
-  slot.setVO(nullptr);
-  slotId.reset();
-}
-
-void ItemLayer::returnToList(const ItemVOPtr& vo) {
-  vo->isSelected = false;
-  tableManager.addItemVO(vo);
-}
-
-void ItemLayer::setIsSynthesis(bool b) {
-  if (!b) stepBack();
-  else if (!_isSynthesis) enterSynthesis();
-  else tryCombine();
-}
-
-void ItemLayer::enterSynthesis() {
-  auto game = Game::game();
-  const int p = game->currItemPos;
-  auto r = asItem(tableManager.getVOByPos(p));
-  setCurrentItem(-1);
-  _isSynthesis = true;
-  synthesis_mc->visible = true;
-  if (!r) {
-    emptySlot(*item1_mc, synthesis_1);
-    emptySlot(*item2_mc, synthesis_2);
-    return;
-  }
-  r->isSelected = false;
-  game->deleteItem(r->itemId(), true);
-  putInSlot(*item1_mc, synthesis_1, r);
-  emptySlot(*item2_mc, synthesis_2);
-  tableManager.refreshAll();
-}
-
-void ItemLayer::tryCombine() {
-  auto first = asItem(item1_mc->vo());
-  auto second = asItem(item2_mc->vo());
-  if (!first || !second) return;
-  auto hit = synthesisMap.find(first->itemId() + second->itemId());
-  if (hit == synthesisMap.end()) hit = synthesisMap.find(second->itemId() + first->itemId());
-  if (hit == synthesisMap.end()) {
-    caption(textOf("common_noSynthesis"));
-    return;
-  }
-  emptySlot(*item1_mc, synthesis_1);
-  emptySlot(*item2_mc, synthesis_2);
-  Game::game()->addItem(ItemLibrary::getItem(hit->second), false);
-}
-
-void ItemLayer::stepBack() {
-  if (!_isSynthesis) return;
-  if (auto second = asItem(item2_mc->vo())) {
-    emptySlot(*item2_mc, synthesis_2);
-    returnToList(second);
-    tableManager.refreshAll();
-    return;
-  }
-  if (auto first = asItem(item1_mc->vo())) {
-    emptySlot(*item1_mc, synthesis_1);
-    returnToList(first);
-  }
-  synthesis_mc->visible = false;
-  _isSynthesis = false;
-  tableManager.refreshAll();
-}
-
-void ItemLayer::onItemClick(rt::Event& e) {
-  auto* cell = dynamic_cast<ItemBox*>(e.currentTarget());
-  auto t = cell ? asItem(cell->vo()) : nullptr;
-  if (!t) return;
-  auto game = Game::game();
-  if (!_isSynthesis) {
-    setCurrentItem(t->pos());
-    return;
-  }
-  if (game->currItemPos == t->pos()) game->currItemPos = -1;
-  t->refreshItem();
-  game->deleteItem(t->itemId(), true);
-  if (!item1_mc->vo()) {
-    putInSlot(*item1_mc, synthesis_1, t);
-  } else if (!item2_mc->vo()) {
-    putInSlot(*item2_mc, synthesis_2, t);
-  } else {
-    auto old = asItem(item2_mc->vo());
-    returnToList(old);
-    tableManager.refreshAll();
-    putInSlot(*item2_mc, synthesis_2, t);
-  }
-  setCurrentItem(-1);
-  tableManager.refreshAll();
-}
-
-void ItemLayer::onItemSynthesis1Click(rt::Event&) {
-  auto first = asItem(item1_mc->vo());
-  if (!first) return;
-  auto second = asItem(item2_mc->vo());
-  emptySlot(*item1_mc, synthesis_1);
-  emptySlot(*item2_mc, synthesis_2);
-  returnToList(first);
-  if (second) putInSlot(*item1_mc, synthesis_1, second);
-  tableManager.refreshAll();
-}
-
-void ItemLayer::onItemSynthesis2Click(rt::Event&) {
-  auto second = asItem(item2_mc->vo());
-  if (!second) return;
-  emptySlot(*item2_mc, synthesis_2);
-  returnToList(second);
-  tableManager.refreshAll();
 }
 
 // ---- amulets ----
@@ -414,12 +285,12 @@ void ItemLayer::onItemBackClick(rt::Event&) {
 void ItemLayer::onSeeClick(rt::Event&) {
   auto game = Game::game();
   if (_isSynthesis) {
-    caption(textOf("common_noSee"));
+    showItemCaption(tableText("common_noSee"));
     return;
   }
-  auto vo = asItem(tableManager.getVOByPos(game->currItemPos));
+  auto vo = asItemVO(tableManager.getVOByPos(game->currItemPos));
   if (!vo) {
-    caption(textOf("common_noCurrItem"));
+    showItemCaption(tableText("common_noCurrItem"));
     return;
   }
   if (vo->defaultInfo.isNone()) {

@@ -25,3 +25,6 @@ class ItemVO : public tools::TableItemVO {
 };
 
 using ItemVOPtr = std::shared_ptr<ItemVO>;
+
+// The grid record as an item record (null for another kind).
+inline ItemVOPtr asItemVO(const tools::TableItemVOPtr& vo) { return std::dynamic_pointer_cast<ItemVO>(vo); }
