@@ -38,17 +38,16 @@ class SaveAndContinue : public ShellTest {
 
 TEST_F(SaveAndContinue, ContinueRestoresTheSaveNotTheEnd) {
   newGame();
-  d().tapHotspot("house1_shikuai");
-  h.tick(12);
+  h.runScript("hotspot house1_ditan\ntick 6\nhotspot house1_ditan\ntick 12\n");
+  ASSERT_TRUE(d().switchOn("1_1_yaoshi"));
   saveFromTheInventory();
   const auto path = tools::SaveBin::pathOf(OstrelSave::ID);
   ASSERT_TRUE(std::filesystem::exists(path));
   const auto saved = fileBytes(path);
 
   // play on, then the bad ending
-  d().tapHotspot("house1_amulet");
-  h.tick(12);
-  ASSERT_TRUE(d().switchOn("1_1_jiefeng"));
+  h.runScript("tap right_btn\ntick 12\nitem Item_101\nhotspot house1_chouti\ntick 12\n");
+  ASSERT_TRUE(d().switchOn("1_2_choutiOpen"));
   auto firstPlay = d().play();
   q().gameOver();
   EXPECT_EQ(q().state(), "over");
@@ -61,9 +60,10 @@ TEST_F(SaveAndContinue, ContinueRestoresTheSaveNotTheEnd) {
   EXPECT_EQ(q().state(), "play");
   EXPECT_NE(d().play(), firstPlay);
   EXPECT_EQ(d().currentRoom(), "house_1");
-  EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_104"}));
-  EXPECT_TRUE(d().switchOn("1_1_shikuai"));
-  EXPECT_FALSE(d().switchOn("1_1_jiefeng"));
+  EXPECT_EQ(d().currentView(), "house1_1");  // the room's start view
+  EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_101"}));
+  EXPECT_TRUE(d().switchOn("1_1_yaoshi"));
+  EXPECT_FALSE(d().switchOn("1_2_choutiOpen"));
 }
 
 // Cancelling the quit prompt in play also lifts the play's pause.

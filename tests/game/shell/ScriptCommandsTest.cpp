@@ -10,42 +10,42 @@ namespace {
 using ScriptCommands = ShellTest;
 using gamesupport::shown;
 
-const char* kToTheBedroomDoor = R"(
+// The bedroom up to the mother joining, by taps alone.
+const char* kBedroom = R"(
 tap start_btn
 tick 12
 tap skip_btn
 tick 24
 dialogue
-hotspot house1_shikuai
+hotspot house1_ditan
+tick 6
+hotspot house1_ditan
 tick 12
-item Item_104
-hotspot house1_amulet
-tick 12
-hotspot house1_mama
-tick 24
+expect-item Item_101
+expect-sound addItemS
+expect-caption 得到物品
 tap right_btn
-tick 24
-tap right_btn
-tick 24
-hotspot house1_fengyin
 tick 12
-player 2
-amulet menfu_mc
-tick 48
+item Item_101
+hotspot house1_chouti
+tick 6
+hotspot house1_chouti
+tick 12
+tap left_btn
+tick 12
+item Item_103
 )";
 
 TEST_F(ScriptCommands, PlayThroughTheBedroomByPointerOnly) {
-  h.runScript(kToTheBedroomDoor);
-  EXPECT_EQ(d().currentView(), "house1_3");
-  EXPECT_EQ(d().currentPlayer(), 2);
-  EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_104"}));
-  EXPECT_EQ(d().selectedItem(), std::optional<std::string>("Item_104"));
+  h.runScript(kBedroom);
+  EXPECT_EQ(d().currentView(), "house1_1");
+  EXPECT_EQ(d().selectedItem(), std::optional<std::string>("Item_103"));
   EXPECT_FALSE(shown(*d().play()->itemsLayer));  // the inventory is closed again
-  EXPECT_TRUE(d().switchOn("1_3_menF"));
-  EXPECT_FALSE(d().switchOn("1_3_menK"));
-  // the magic circle is on show: solve passes it through its completion
-  h.runScript("tap mc_mc.close_btn\ntick 12\nsolve\ntick 24\nexpect-switch 1_3_menK on\nplayer 1\nexpect-player 1\n"
-              "hotspot house1_men\ntick 48\nexpect-room house_2 house2_1\nexpect-view house2_1\nexpect-sound kaimen\n");
+  EXPECT_TRUE(d().switchOn("1_1_yaoshi"));
+  EXPECT_TRUE(d().switchOn("1_2_choutiOpen"));
+  h.runScript("hotspot house1_xiangzi\ntick 12\nexpect-switch 1_1_xiangziOpen on\nhotspot house1_jiefeng\ntick 24\n"
+              "dialogue\ntick 12\nexpect-player 1\n");
+  EXPECT_EQ(d().play()->playerArray, (std::vector<int>{1, 2}));
 }
 
 struct FailingLine {
