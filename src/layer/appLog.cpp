@@ -2,4 +2,4 @@
 
 #include "src/Quenfold.h"
 
-void appLog(const std::string& line) { ostrel::Quenfold::addLog(line); }
+void appLog(const std::string& line) { Quenfold::addLog(line); }

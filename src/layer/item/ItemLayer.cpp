@@ -98,8 +98,8 @@ void ItemLayer::construct() {
   });
   showCenterTips(std::nullopt);
   // 9. the cloud button exists in the cloud edition only
-  if (ostrel::Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) wire(*nimbrel_btn, &ItemLayer::nimbrelSaveClick);
-  nimbrel_btn->visible = ostrel::Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN;
+  if (Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) wire(*nimbrel_btn, &ItemLayer::nimbrelSaveClick);
+  nimbrel_btn->visible = Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN;
 }
 
 std::vector<ItemVOPtr> ItemLayer::listedItems() {
@@ -312,13 +312,13 @@ void ItemLayer::onSaveClick(rt::Event&) {
 }
 
 void ItemLayer::nimbrelSaveClick(rt::Event&) {
-  if (!ostrel::Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) return;
-  auto dialog = ostrel::Quenfold::exitDialog;
+  if (!Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) return;
+  auto dialog = Quenfold::exitDialog;
   if (!dialog) return;
   dialog->setText(kUploadPrompt);
   dialog->cb_ok = [] {
-    if (ostrel::Quenfold::nimbrelCloud) ostrel::Quenfold::nimbrelCloud->upload();
+    if (Quenfold::nimbrelCloud) Quenfold::nimbrelCloud->upload();
   };
-  dialog->cb_cancel = [] { ostrel::Quenfold::onQuitCancelOnlyClose(); };
+  dialog->cb_cancel = [] { Quenfold::onQuitCancelOnlyClose(); };
   dialog->show();
 }

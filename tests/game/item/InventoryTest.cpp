@@ -284,8 +284,8 @@ TEST_F(Inventory, TheCloudButtonAsksBeforeItUploadsAndCancelOnlyCloses) {
   auto dialog = rt::Library::instance().create<AlertLayer>("AlertLayer");
   stage().addChild(dialog);
   auto cloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
-  ostrel::Quenfold::exitDialog = dialog;
-  ostrel::Quenfold::nimbrelCloud = cloud;
+  Quenfold::exitDialog = dialog;
+  Quenfold::nimbrelCloud = cloud;
   ASSERT_TRUE(panel().nimbrel_btn->visible);
   tapCentreOf(*panel().nimbrel_btn);
   EXPECT_TRUE(dialog->visible);
@@ -298,8 +298,8 @@ TEST_F(Inventory, TheCloudButtonAsksBeforeItUploadsAndCancelOnlyCloses) {
   tick(12);
   EXPECT_FALSE(dialog->visible);
   EXPECT_EQ(cloud->calls.size(), 1u);
-  ostrel::Quenfold::exitDialog = nullptr;
-  ostrel::Quenfold::nimbrelCloud = nullptr;
+  Quenfold::exitDialog = nullptr;
+  Quenfold::nimbrelCloud = nullptr;
 }
 
 }  // namespace
