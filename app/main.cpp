@@ -26,6 +26,7 @@ std::vector<std::string_view> resourceNames();
 namespace {
 
 void configure(const app::Options& o) {
+  rt::Storage::setApplicationName("emberlorn");
   if (!o.storage.empty()) rt::Storage::setFolder(o.storage);
   rt::trace("storage folder: " + rt::Storage::folder());
   for (const auto& [k, v] : o.settings) {
