@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei clang libclang-rt-14-dev
+  xvfb
 )
 missing=()
 for p in "${packages[@]}"; do
