@@ -168,10 +168,7 @@ std::map<std::string, Value> ourCases(const ClassRegistry& registry) {
   mixed->associative.set("key", Value("value"));
   cases["arrays"] = Value(objectOf({{"dense", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
                                     {"empty", Value(Array::make())}, {"assoc", Value(assoc)}, {"mixed", Value(mixed)}}));
-  cases["switches"] = Value(objectOf({{"switchObj", Value(sample::switchTable())}, {"currentHouse", Value("house_3")},
-                                      {"playerArray", Value(Array::make({Value(1), Value(2), Value(3)}))},
-                                      {"itemArray", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
-                                      {"amuletBag", Value(Array::make())}}));
+  cases["switches"] = Value(sample::anonymousSave());
   cases["great"] = registry.wrap(std::make_shared<sample::GreatSave>());
   cases["badge"] = registry.wrap(std::make_shared<Badge>(Badge{"first"}));
   return cases;
