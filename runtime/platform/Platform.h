@@ -16,8 +16,8 @@ namespace rt {
 class AudioDevice;
 
 struct ApplicationNames {
-  std::string title;       // the window title ("Emberlorn")
-  std::string folderName;  // the storage folder's folder under the user's data folder ("emberlorn")
+  std::string title;       // the window title
+  std::string folderName;  // names the storage folder's own folder under the user's data folder
 };
 
 class Platform {

@@ -3,9 +3,8 @@
 //
 // The storage folder defaults to `$XDG_DATA_HOME/<name>/data`, or `$HOME/.local/share/<name>/data`
 // when XDG_DATA_HOME is unset or not absolute, where <name> is the folder name the application
-// gives its platform ("emberlorn" for the game); tests and the headless harness set their own
-// with `setFolder`. Paths given to read/exists/write are full
-// native paths (callers build them from `folder()`).
+// gives its platform; tests and the headless harness set their own with `setFolder`. Paths
+// given to read/exists/write are full native paths (callers build them from `folder()`).
 //
 // `write` replaces a file atomically: the bytes go to a temporary file in the same folder
 // (".<name>.tmp-<random>", see TemporaryFile.h), which is flushed and fsync'd, then renamed over the target, then the

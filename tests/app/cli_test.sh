@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game command refuses, before anything starts, what it cannot run with: each case must exit
-# with the given status and say why on standard error.
+# with the given status and say why on standard error. Then where the storage folder goes.
 # Usage: cli_test.sh EMBERLORN SOURCE_DIR
 set -uo pipefail
 bin="$1"
@@ -36,5 +36,9 @@ fi
 # A missing storage folder is made, with the save folder beside it.
 expect 0 "script finished" --headless --script "$script" --storage "$work/new/data"
 [ -d "$work/new/data" ] && [ -d "$work/new/dataKavenhall/save" ] || { echo "FAIL: folders not made"; failed=1; }
+# Without --storage the folder is where the game has always kept it, under the name it gives.
+HOME="$work/home" XDG_DATA_HOME= expect 0 "storage folder: $work/home/.local/share/emberlorn/data" \
+  --headless --script "$script"
+XDG_DATA_HOME="$work/xdg" expect 0 "saves go to $work/xdg/emberlorn/dataKavenhall/save" --headless --script "$script"
 [ "$failed" -eq 0 ] && echo PASS
 exit "$failed"
