@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <glib.h>
 
@@ -35,6 +36,18 @@ const char* unsupportedName(uint8_t m) {
     case marker::Dictionary: return "dictionary";
     default: return nullptr;
   }
+}
+
+// Whether the text is UTF-8. glib's check refuses the NUL character, which UTF-8 holds, so the
+// text is checked between NULs.
+bool isUtf8(std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t nul = text.find('\0', start);
+    if (nul == std::string_view::npos) nul = text.size();
+    if (!g_utf8_validate_len(text.data() + start, nul - start, nullptr)) return false;
+    start = nul + 1;
+  }
+  return true;
 }
 
 class Reader {
@@ -138,7 +151,7 @@ class Reader {
     need(n, "a string");
     charge(n);
     const std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-    if (checkText_ && !g_utf8_validate_len(s.data(), s.size(), nullptr)) [[unlikely]] {
+    if (checkText_ && !isUtf8(s)) [[unlikely]] {
       fail("a string that is not valid UTF-8", at);
     }
     pos_ += n;
@@ -157,8 +170,8 @@ class Reader {
     return nodes_[index];
   }
 
-  // Takes the next slot of the reference table for a node being read. The slot is made in place
-  // (emplace_back of the node's own kind) so no variant temporary is moved into the table.
+  // Takes the next slot of the reference table for a node being read. The value is made in its
+  // slot: moving a variant temporary in makes gcc warn (-Wmaybe-uninitialized) for nothing.
   template <class Node>
   std::size_t open(Node&& node) {
     nodes_.emplace_back(std::forward<Node>(node));

@@ -58,15 +58,16 @@ double fittedScale(SDL_Window* window, const Stage& stage, double scale) {
 SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::move(names)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  // The window's surface is filled by the CPU; without this SDL would put a GPU texture behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(kSubsystems) != 0)
     throw NoDisplayError(std::string("cannot open a display: ") + SDL_GetError());
-  if (!SDL_getenv("SDL_VIDEODRIVER") && isOffscreen(SDL_GetCurrentVideoDriver())) {
-    std::string driver = SDL_GetCurrentVideoDriver();
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && isOffscreen(driver.c_str())) {
     SDL_QuitSubSystem(kSubsystems);
     throw NoDisplayError("cannot open a display: SDL found only its '" + driver + "' video driver");
   }
+  // The window's surface is filled by the CPU; SDL would otherwise put a GPU texture behind it.
+  // Wayland has no surface of its own, so there SDL keeps the texture.
+  if (driver != "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Stage& stage = Runtime::instance().stage();
   window_ = SDL_CreateWindow(this->names().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              windowSize(stage.stageWidth, scale), windowSize(stage.stageHeight, scale),

@@ -161,6 +161,7 @@ TEST(amf3Codec, DecodeWholeRefusesBytesAfterTheValueAndTextThatIsNotUtf8) {
   const std::vector<Case> cases = {
       {"one value", {0x06, 0x07, 'a', 'b', 'c'}, ""},
       {"text of several scripts", {0x06, 0x0D, 0xE5, 0xAD, 0x98, 0xE6, 0xA1, 0xA3}, ""},
+      {"text holding NUL", {0x06, 0x07, 'a', 0x00, 'b'}, ""},
       {"a second value", {0x04, 0x01, 0x04, 0x02}, "2 of 4 bytes left after the value at offset 2"},
       {"one stray byte", {0x01, 0x00}, "1 of 2 bytes left"},
       {"a cut sequence", {0x06, 0x03, 0xC3}, "not valid UTF-8"},
