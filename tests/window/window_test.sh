@@ -6,6 +6,8 @@
 set -euo pipefail
 bin="$1"
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
+# Under the sanitizers: no list of the leak suppressions used, which is not the game's output.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/run.sh" <<'INNER'
