@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a window under Xvfb on a small screen: a scale too large for the screen opens a
 # window that fits it; standard error holds only the game's own lines (no sound library noise
-# when there is no sound device); at rest the stage is drawn far less often than frames run.
+# when there is no sound device); no GPU driver is loaded; at rest the stage is drawn far less
+# often than frames run.
 # Usage: window_test.sh EMBERLORN. Exit 77 (skipped) without xvfb-run.
 set -euo pipefail
 bin="$1"
@@ -15,6 +16,7 @@ cat > "$work/run.sh" <<'INNER'
 "$1" --scale 4 --storage "$2/data" 2> "$2/log" &
 pid=$!
 sleep 6
+cat "/proc/$pid/maps" > "$2/maps"
 kill -TERM "$pid"
 wait "$pid"
 INNER
@@ -28,6 +30,9 @@ grep -q "window 800x533" "$log" || fail "the window does not fit the 800x600 scr
 # Every line is the game's own trace: a known prefix, not a library's diagnostics.
 if grep -vE '^(emberlorn starting|platform: |storage folder: |saves go to |SaveBin: |setting |library: |sound|audio: |sdl: |showing |exit)' "$log"; then
   fail "lines above are not the game's own"
+fi
+if grep -E 'libGL|libEGL|_dri\.so|swrast' "$work/maps"; then
+  fail "a GPU driver is loaded: the window should be drawn without one"
 fi
 read -r drawings frames < <(sed -nE 's/.*\(([0-9]+) drawings in ([0-9]+) frames\).*/\1 \2/p' "$log")
 [ -n "${frames:-}" ] || fail "no count of drawings"
