@@ -1,6 +1,8 @@
 // Starts the game: in a window, or headless running a script.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/Options.h"
@@ -13,10 +15,11 @@
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
+#include "src/tools/save/SaveBin.h"
+#include "src/tools/utils/PopularSites.h"
 
 namespace library_assets {
 std::string_view resource(std::string_view path);
@@ -25,9 +28,33 @@ std::vector<std::string_view> resourceNames();
 
 namespace {
 
-void configure(const app::Options& o) {
+const rt::ApplicationNames kNames{"Emberlorn", "emberlorn"};
+
+std::vector<rt::SettingInfo> knownSettings() { return tools::PopularSites::settings(); }
+
+// The script's text; a folder or a file that cannot be read is refused before anything starts.
+std::string readScript(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("the script " + path + " is a folder");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  if (!in || !(s << in.rdbuf())) throw std::runtime_error("cannot read the script " + path);
+  return s.str();
+}
+
+// The storage folder and the save folder beside it must exist or be made, and take files. What
+// saves cut short left there is cleared away.
+void prepareStorage(const app::Options& o) {
   if (!o.storage.empty()) rt::Storage::setFolder(o.storage);
   rt::trace("storage folder: " + rt::Storage::folder());
+  rt::Storage::prepareFolder(rt::Storage::folder());
+  rt::Storage::prepareFolder(tools::SaveBin::folder());
+  rt::trace("saves go to " + tools::SaveBin::folder());
+  tools::SaveBin::removeStaleTemporaries();
+}
+
+void configure(const app::Options& o) {
+  prepareStorage(o);
   for (const auto& [k, v] : o.settings) {
     rt::Settings::instance().set(k, v);
     rt::trace("setting " + k + " given on the command line");
@@ -41,27 +68,21 @@ void configure(const app::Options& o) {
 }
 
 // Until the document class exists, the game shows the library's root symbol.
-void showRoot() {
+void start(rt::Platform& platform, const app::Options& o) {
+  rt::trace("platform: " + std::string(platform.kind()));
+  configure(o);
+  rt::AudioDevice::setCurrent(platform.openAudio());
   auto& lib = rt::Library::instance();
-  auto root = lib.create(lib.rootSymbol());
-  rt::Runtime::instance().stage().addChild(root);
+  rt::Runtime::instance().stage().addChild(lib.create(lib.rootSymbol()));
   rt::trace("showing " + lib.rootSymbol());
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the script " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int runHeadless(const app::Options& o) {
-  rt::trace("platform: headless");
-  rt::HeadlessPlatform platform;
-  showRoot();
+  const std::string script = readScript(o.script);
+  rt::HeadlessPlatform platform(kNames);
+  start(platform, o);
   rt::ScriptRunner runner(platform);
-  runner.run(readFile(o.script), o.script);
+  runner.run(script, o.script);
   if (!o.snapshot.empty()) {
     platform.snapshot(o.snapshot);
     rt::trace("snapshot written: " + o.snapshot);
@@ -73,14 +94,13 @@ int runHeadless(const app::Options& o) {
 int runWindow(const app::Options& o) {
   std::unique_ptr<rt::SdlPlatform> platform;
   try {
-    platform = std::make_unique<rt::SdlPlatform>(rt::SdlWindowOptions{"Emberlorn", o.scale});
+    platform = std::make_unique<rt::SdlPlatform>(kNames, o.scale);
   } catch (const rt::NoDisplayError& e) {
     std::fprintf(stderr, "No display (%s). Run the game headless instead:\n"
                  "  emberlorn --headless --script assets/scripts/title.txt --snapshot title.png\n", e.what());
     return 2;
   }
-  rt::AudioDevice::setCurrent(std::make_shared<rt::SdlMixerAudioDevice>());
-  showRoot();
+  start(*platform, o);
   platform->run();
   rt::trace("exit");
   return 0;
@@ -89,20 +109,20 @@ int runWindow(const app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto known = knownSettings();
   app::Options options;
   try {
-    options = app::parseOptions(argc, argv);
+    options = app::parseOptions(argc, argv, known);
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage());
+    std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage(known).c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(app::usage(), stdout);
+    std::fputs(app::usage(known).c_str(), stdout);
     return 0;
   }
   try {
     rt::trace("emberlorn starting");
-    configure(options);
     return options.headless ? runHeadless(options) : runWindow(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "emberlorn: %s\n", e.what());

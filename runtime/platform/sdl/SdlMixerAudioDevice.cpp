@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/core/Trace.h"
+#include "runtime/platform/sdl/QuietStderr.h"
 
 namespace rt {
 namespace {
@@ -67,6 +68,7 @@ SdlMixerAudioDevice::SdlMixerAudioDevice() {
 }
 
 bool SdlMixerAudioDevice::openMixer() {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
