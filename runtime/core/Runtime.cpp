@@ -175,13 +175,21 @@ void Application::exit() {
 }
 
 void Application::uncaughtError(const std::string& text) {
+  if (reportingError_) {  // thrown by an error handler itself: no second round
+    trace("uncaught error in the error handler: " + text);
+    return;
+  }
   trace("uncaught error: " + text);
   ErrorEvent e(ErrorEvent::UNCAUGHT_ERROR, text);
+  reportingError_ = true;
   try {
     dispatchEvent(e);
   } catch (const std::exception& inner) {
     trace(std::string("uncaught error in the error handler: ") + inner.what());
+  } catch (...) {
+    trace("uncaught error in the error handler: unknown error");
   }
+  reportingError_ = false;
 }
 
 }  // namespace rt

@@ -7,11 +7,13 @@ namespace rt {
 
 void broadcastStageEvent(DisplayObject& obj, const char* type) {
   auto keep = obj.weak_from_this().lock();
+  // The children as they were before the handlers ran: a child a handler adds gets the event
+  // from its own addChild, and one a handler takes away gets none from here.
+  std::vector<DisplayObjectPtr> children;
+  if (auto* c = obj.asContainer()) children = c->children();
   obj.dispatchEvent(Event(type));
-  if (auto* c = obj.asContainer()) {
-    auto children = c->children();  // handlers may change the list
-    for (auto& child : children) broadcastStageEvent(*child, type);
-  }
+  for (auto& child : children)
+    if (child->parent() == &obj) broadcastStageEvent(*child, type);
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/core/Runtime.h"
+
 namespace rt {
 namespace {
 constexpr int kMaxScriptDepth = 64;
@@ -126,13 +128,10 @@ void MovieClip::runScript(int frame) {
   if (scriptDepth_ >= kMaxScriptDepth)
     throw std::runtime_error("MovieClip '" + name + "': frame scripts call gotos without end");
   auto script = it->second;  // the script may replace itself
+  // Each script is its own error boundary: the frame around it (a parent's other children,
+  // its stop, the code after a goto) goes on as if it had returned.
   ++scriptDepth_;
-  try {
-    script();
-  } catch (...) {
-    --scriptDepth_;
-    throw;
-  }
+  Runtime::instance().guarded(script);
   --scriptDepth_;
 }
 

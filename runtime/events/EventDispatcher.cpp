@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/core/Runtime.h"
+
 namespace rt {
 
 void Subscription::reset() {
@@ -66,7 +68,9 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   for (const auto& e : snapshot) {
     if (!e->alive) continue;
     auto fn = e->fn;  // the handler may remove itself
-    fn(event);
+    // Each call is its own error boundary: a throwing handler does not keep the next one of
+    // this event from running.
+    Runtime::instance().guarded([&] { fn(event); });
     if (event.isImmediatePropagationStopped()) break;
   }
 }

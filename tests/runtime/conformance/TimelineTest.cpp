@@ -93,6 +93,16 @@ TEST_F(TimelineTest, GotoFromAnotherClipsScriptCancelsThePendingScript) {
   EXPECT_EQ(order, (std::vector<std::string>{"a2", "b3"}));
 }
 
+TEST_F(TimelineTest, AllClipsAdvanceBeforeAnyEnteredFrameScriptRuns) {
+  auto first = rt::make<rt::MovieClip>();
+  auto second = rt::make<rt::MovieClip>();
+  for (auto* c : {first.get(), second.get()}) c->setTotalFrames(3);
+  first->addFrameScript(2, [&] { calls.push_back("first sees second at " + std::to_string(second->currentFrame())); });
+  second->addFrameScript(2, [&] { calls.push_back("second sees first at " + std::to_string(first->currentFrame())); });
+  tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first sees second at 2", "second sees first at 2"}));
+}
+
 TEST_F(TimelineTest, LabelsAndClamping) {
   auto& lib = rt::Library::instance();
   lib.loadJson(R"({"symbols": {"Door": {"frames": 4, "labels": {"shut": 1, "open": 3}, "stops": [1, 3]}}})",
