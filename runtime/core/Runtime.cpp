@@ -67,7 +67,7 @@ void Runtime::guarded(const std::function<void()>& fn) {
 
 void Runtime::tick() {
   ++ticks_;
-  if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advance(1000.0 / frameRate_);
+  if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advanceFrame(frameRate_);
   dispatchInput();
   broadcastEnterFrame();
   advanceClips();
@@ -108,9 +108,8 @@ void Runtime::advanceClips() {
 void Runtime::fireTimers() {
   prune(timers_);
   auto timers = timers_;
-  double now = clock_->now();
   for (auto& w : timers)
-    if (auto t = w.lock(); t && t->running()) guarded([&] { t->fireDue(now); });
+    if (auto t = w.lock(); t && t->running()) guarded([&] { t->fireDue(ticks_, frameRate_); });
 }
 
 void Runtime::runPumps() {
@@ -134,15 +133,22 @@ std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount) {
 void Timer::start() {
   if (running_) return;
   running_ = true;
-  nextFire_ = Runtime::instance().clock().now() + delay_;
+  startTick_ = Runtime::instance().tickCount();
+  firedSinceStart_ = 0;
   Runtime::instance().registerTimer(weak_from_this());
 }
 
-void Timer::fireDue(double now) {
+bool Timer::isDue(long long firing, long long elapsedTicks, double fps) const {
+  // elapsed × 1000 ≥ firing × delay × fps: exact for whole milliseconds and frame rates (the
+  // products are integers well inside a double's exact range).
+  return static_cast<double>(elapsedTicks) * 1000.0 >= static_cast<double>(firing) * std::max(delay_, 1.0) * fps;
+}
+
+void Timer::fireDue(long long tick, double fps) {
   auto keep = shared_from_this();
-  while (running_ && now >= nextFire_) {
+  while (running_ && isDue(firedSinceStart_ + 1, tick - startTick_, fps)) {
     ++count_;
-    nextFire_ += std::max(delay_, 1.0);
+    ++firedSinceStart_;
     dispatchEvent(TimerEvent(TimerEvent::TIMER));
     if (repeatCount_ > 0 && count_ >= repeatCount_) {
       running_ = false;
