@@ -172,6 +172,55 @@ TEST_F(TimelineTest, FrameSpanChildrenAreRecreatedOnReEntryAndPersistentOnesKept
   EXPECT_EQ(base->alpha, 0.5);
 }
 
+// Code takes over from the timeline.
+const char* kRoom = R"({"symbols": {
+  "Room": {"frames": 3, "children": [
+    {"name": "base_mc", "x": 10, "look": [{"rect": [0, 0, 10, 10], "fill": "#333333"}],
+     "keys": {"2": {"x": 50, "rotation": 45}}},
+    {"name": "key_mc", "look": [{"rect": [0, 0, 4, 4], "fill": "#FFCC00"}]},
+    {"name": "glow_mc", "frames": [2, 3], "look": [{"circle": [5, 5, 4], "fill": "#FFFF00"}]}
+  ]}}})";
+
+TEST_F(TimelineTest, AChildThatCodeRemovesOrMovesIsNotMadeAgainWhileInItsSpan) {
+  rt::Library::instance().loadJson(kRoom, "room.json");
+  auto room = rt::Library::instance().create<rt::MovieClip>("Room");
+  room->removeChild(room->getChildByName("key_mc").get());  // picked up
+  tick();
+  auto glow = room->getChildByName("glow_mc");
+  ASSERT_NE(glow, nullptr);
+  stage().addChild(glow);  // moved away by code
+  tick();                  // frame 3: still in the glow's span
+  EXPECT_EQ(room->getChildByName("glow_mc"), nullptr);
+  tick(2);  // frame 1 leaves the span, frame 2 enters it anew
+  auto fresh = room->getChildByName("glow_mc");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, glow);
+  EXPECT_EQ(glow->parent(), &stage());
+  tick(6);
+  EXPECT_EQ(room->getChildByName("key_mc"), nullptr);  // its span is the whole clip
+}
+
+TEST_F(TimelineTest, APropertySetByCodeIsNoLongerKeyedAndLoopingRestoresTheRest) {
+  rt::Library::instance().loadJson(kRoom, "room.json");
+  auto room = rt::Library::instance().create<rt::MovieClip>("Room");
+  auto base = room->getChildByName("base_mc");
+  base->rotation = 10;  // code's, before the key that sets it
+  tick();
+  EXPECT_EQ(base->x, 50);
+  EXPECT_EQ(base->rotation, 10);
+  base->visible = false;  // scenes hide persistent children by code
+  tick(2);                // frame 3, then back to frame 1
+  EXPECT_EQ(room->currentFrame(), 1);
+  EXPECT_EQ(base->x, 10);  // frame 1's placement again
+  EXPECT_EQ(base->rotation, 10);
+  EXPECT_FALSE(base->visible);
+  base->x = 77;  // code wins over the keys from now on
+  tick();
+  EXPECT_EQ(base->x, 77);
+  room->gotoAndStop(1);
+  EXPECT_EQ(base->x, 77);  // and over the return to frame 1
+}
+
 TEST_F(TimelineTest, AReleasedClipNeverTicksAgain) {
   std::weak_ptr<rt::MovieClip> weak;
   int calls = 0;
