@@ -78,4 +78,17 @@ TEST_F(SceneBoxTest, SwitchingShowsOneSceneAndAnUnknownIdEmptiesTheScreen) {
   EXPECT_EQ(box->getScene("credits"), nullptr);
 }
 
+TEST_F(SceneBoxTest, AGoneBoxLeavesNoNavigationBehindAndAReplacedIdIsNotTakenBack) {
+  auto& reg = tools::CallbackManager::instance();
+  {
+    auto box = rt::make<Box>();
+    EXPECT_TRUE(reg.hasCallback("LAYER_START_OVER"));
+    reg.addCallback("LAYER_START_WIN", [](const tools::CallbackArgs&) {});  // someone else's now
+  }
+  EXPECT_FALSE(reg.hasCallback("LAYER_START_OVER"));
+  EXPECT_FALSE(reg.hasCallback("LAYER_START_START"));
+  EXPECT_FALSE(reg.executeCallback("LAYER_START_OVER"));  // no dead box is reached
+  EXPECT_TRUE(reg.hasCallback("LAYER_START_WIN"));
+}
+
 }  // namespace
