@@ -4,20 +4,12 @@
 #include "runtime/display/Create.h"
 #include "src/tools/callback/CallbackManager.h"
 #include "src/tools/utils/MyTraceLevel.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-class ButtonCallbackTest : public testsupport::RuntimeFixture {
+class ButtonCallbackTest : public testsupport::ToolsFixture {
  protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    tools::CallbackManager::resetForTests();
-  }
-  void TearDown() override {
-    tools::CallbackManager::resetForTests();
-    RuntimeFixture::TearDown();
-  }
   void tapAt(double x, double y) {
     stage().pointerDown(x, y);
     stage().pointerUp(x, y);

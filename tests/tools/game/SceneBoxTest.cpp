@@ -6,7 +6,7 @@
 #include "runtime/display/Create.h"
 #include "src/tools/callback/CallbackManager.h"
 #include "src/tools/game/SceneBoxBase.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
@@ -29,18 +29,7 @@ class Scene : public SceneBase {
   void showMe() override { ++shown; }
 };
 
-class SceneBoxTest : public testsupport::RuntimeFixture {
- protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    tools::CallbackManager::resetForTests();
-    rt::amf3::ClassRegistry::shared().clear();
-  }
-  void TearDown() override {
-    tools::CallbackManager::resetForTests();
-    RuntimeFixture::TearDown();
-  }
-};
+class SceneBoxTest : public testsupport::ToolsFixture {};
 
 TEST_F(SceneBoxTest, ConstructionRegistersAliasesThenCallsTheHookAndPutsTheContainerFirst) {
   auto box = rt::make<Box>();

@@ -5,15 +5,15 @@
 #include "runtime/display/Create.h"
 #include "src/tools/game/GameBase.h"
 #include "src/tools/manager/RunManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::RunFunction;
 using tools::RunManager;
 
-class RunManagerTest : public RuntimeFixture {
+class RunManagerTest : public ToolsFixture {
  protected:
   std::vector<std::string> calls;
   std::shared_ptr<int> owner = std::make_shared<int>(0);

@@ -3,11 +3,11 @@
 
 #include "runtime/display/Create.h"
 #include "src/tools/tableManager/TableManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::TableItemVO;
 using tools::TableItemVOPtr;
 
@@ -43,10 +43,10 @@ void expectGuards(const std::vector<GuardCase>& cases) {
   }
 }
 
-class TableManagerTest : public RuntimeFixture {
+class TableManagerTest : public ToolsFixture {
  protected:
   void SetUp() override {
-    RuntimeFixture::SetUp();
+    ToolsFixture::SetUp();
     auto& lib = rt::Library::instance();
     lib.registerClass<Cell>("Cell");
     lib.registerAlias("com.qel.ostrel.layer.item.ItemBox", "Cell");
