@@ -15,10 +15,6 @@ std::unique_ptr<Runtime>& current() {
   return r;
 }
 
-template <class T>
-void prune(std::vector<std::weak_ptr<T>>& v) {
-  v.erase(std::remove_if(v.begin(), v.end(), [](const auto& w) { return w.expired(); }), v.end());
-}
 }  // namespace
 
 Runtime& Runtime::instance() {
@@ -32,26 +28,15 @@ Runtime::Runtime() : stage_(std::make_shared<Stage>()), clock_(std::make_unique<
 
 Runtime::~Runtime() = default;
 
-void Runtime::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.push_back(clip); }
+void Runtime::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.add(clip); }
 
-void Runtime::watchEnterFrame(std::weak_ptr<DisplayObject> obj) {
-  auto o = obj.lock();
-  if (!o) return;
-  for (const auto& w : enterFrame_)
-    if (w.lock() == o) return;
-  enterFrame_.push_back(std::move(obj));
-}
+void Runtime::watchEnterFrame(const std::weak_ptr<DisplayObject>& obj) { enterFrame_.add(obj.lock()); }
 
-void Runtime::registerTimer(std::weak_ptr<Timer> timer) {
-  auto t = timer.lock();
-  for (const auto& w : timers_)
-    if (w.lock() == t) return;
-  timers_.push_back(std::move(timer));
-}
+void Runtime::registerTimer(const std::weak_ptr<Timer>& timer) { timers_.add(timer.lock()); }
 
 Runtime::PumpHandle Runtime::addPump(std::function<void()> pump) {
   auto h = std::make_shared<std::function<void()>>(std::move(pump));
-  pumps_.push_back(h);
+  pumps_.add(h);
   return h;
 }
 
@@ -82,8 +67,7 @@ void Runtime::dispatchInput() {
 }
 
 void Runtime::broadcastEnterFrame() {
-  prune(enterFrame_);
-  auto targets = enterFrame_;
+  auto targets = enterFrame_.snapshot();
   for (auto& w : targets) {
     auto obj = w.lock();
     if (!obj || !obj->hasEventListener(Event::ENTER_FRAME)) continue;
@@ -92,9 +76,8 @@ void Runtime::broadcastEnterFrame() {
 }
 
 void Runtime::advanceClips() {
-  prune(clips_);
   std::vector<std::shared_ptr<MovieClip>> due;
-  auto clips = clips_;
+  auto clips = clips_.snapshot();
   for (auto& w : clips) {
     auto c = w.lock();
     if (!c) continue;
@@ -106,23 +89,18 @@ void Runtime::advanceClips() {
 }
 
 void Runtime::fireTimers() {
-  prune(timers_);
-  auto timers = timers_;
+  auto timers = timers_.snapshot();
   for (auto& w : timers)
     if (auto t = w.lock(); t && t->running()) guarded([&] { t->fireDue(ticks_, frameRate_); });
 }
 
 void Runtime::runPumps() {
-  prune(pumps_);
-  auto pumps = pumps_;
+  auto pumps = pumps_.snapshot();
   for (auto& w : pumps)
     if (auto p = w.lock()) guarded(*p);
 }
 
-std::size_t Runtime::liveClipCount() {
-  prune(clips_);
-  return clips_.size();
-}
+std::size_t Runtime::liveClipCount() { return clips_.size(); }
 
 // ---- Timer ----
 

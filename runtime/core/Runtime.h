@@ -17,6 +17,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Random.h"
+#include "runtime/core/WeakRegistry.h"
 
 namespace rt {
 
@@ -48,9 +49,10 @@ class Runtime {
   void queueInput(std::function<void()> event) { input_.push_back(std::move(event)); }
 
   // Registration by the display list and the services.
+  // Each is O(log n); an object is listed once, in the order of its first registration.
   void registerClip(const std::shared_ptr<MovieClip>& clip);
-  void watchEnterFrame(std::weak_ptr<DisplayObject> obj);
-  void registerTimer(std::weak_ptr<Timer> timer);
+  void watchEnterFrame(const std::weak_ptr<DisplayObject>& obj);
+  void registerTimer(const std::weak_ptr<Timer>& timer);
   // A function called in step 4 of every tick while the returned handle lives (HTTP pump).
   using PumpHandle = std::shared_ptr<std::function<void()>>;
   [[nodiscard]] PumpHandle addPump(std::function<void()> pump);
@@ -76,10 +78,10 @@ class Runtime {
   double frameRate_ = 24;
   long long ticks_ = 0;
   std::vector<std::function<void()>> input_;
-  std::vector<std::weak_ptr<MovieClip>> clips_;
-  std::vector<std::weak_ptr<DisplayObject>> enterFrame_;
-  std::vector<std::weak_ptr<Timer>> timers_;
-  std::vector<std::weak_ptr<std::function<void()>>> pumps_;
+  WeakRegistry<MovieClip> clips_;
+  WeakRegistry<DisplayObject> enterFrame_;
+  WeakRegistry<Timer> timers_;
+  WeakRegistry<std::function<void()>> pumps_;
 };
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace rt {
 
@@ -71,7 +72,21 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
-  while (!children_.empty()) detachAt(0);
+  // Every child gets its removal events in order while it is still listed, then all leave in
+  // one pass (a child a handler moved elsewhere stays where it went; one it adds stays here).
+  auto leaving = children_;
+  for (auto& child : leaving) {
+    if (child->parent_ != this) continue;
+    child->dispatchEvent(Event(Event::REMOVED, true));
+    if (child->stage()) broadcastStageEvent(*child, Event::REMOVED_FROM_STAGE);
+  }
+  std::unordered_set<const DisplayObject*> goes;
+  for (auto& child : leaving) goes.insert(child.get());
+  std::erase_if(children_, [&](const DisplayObjectPtr& c) {
+    if (c->parent_ != this || !goes.count(c.get())) return false;
+    c->parent_ = nullptr;
+    return true;
+  });
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {

@@ -7,11 +7,11 @@
 namespace rt {
 
 void Subscription::reset() {
-  if (auto entry = entry_.lock()) {
+  if (auto entry = entry_.lock(); entry && entry->alive) {
     entry->alive = false;
-    if (auto table = table_.lock()) {
-      auto& v = table->entries;
-      v.erase(std::remove(v.begin(), v.end(), entry), v.end());
+    if (auto table = table_.lock(); table && 2 * ++table->dead > table->entries.size()) {
+      std::erase_if(table->entries, [](const auto& e) { return !e->alive; });
+      table->dead = 0;
     }
   }
   table_.reset();
