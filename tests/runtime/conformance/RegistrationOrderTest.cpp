@@ -89,7 +89,7 @@ TEST_F(RegistrationOrderTest, ListenersOfOneDispatcherKeepTheirOrderThroughManyR
   auto listen = [&](const std::string& name) {
     subs += d.addEventListener("go", [this, name](rt::Event&) { calls.push_back(name); });
   };
-  auto passing = [&] { d.addEventListener("go", [](rt::Event&) {}); };  // dropped at once
+  auto passing = [&] { auto dropped = d.addEventListener("go", [](rt::Event&) {}); };
   listen("a");
   churn(passing);
   listen("b");

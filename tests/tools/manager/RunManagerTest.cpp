@@ -118,6 +118,27 @@ TEST_F(RunManagerTest, BoundMembersCompareByObjectAndFunction) {
   EXPECT_EQ(RunFunction::make(m1, "k", [] {}), RunFunction::make(w1, "k", [] {}));
 }
 
+class Player : public rt::Sprite {
+ public:
+  int runs = 0;
+  void run() { ++runs; }
+};
+
+TEST_F(RunManagerTest, AMethodBindsThroughTheBasePointerThatWeakFromThisGives) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto p = rt::make<Player>();
+  std::weak_ptr<rt::DisplayObject> asBase = p->weak_from_this();
+  auto f = RunFunction::bind(asBase, &Player::run);
+  EXPECT_EQ(f, RunFunction::bind(p, &Player::run));  // one object, one method
+  rm.addRunFunction(f);
+  tick();
+  EXPECT_EQ(p->runs, 1);
+  auto notAPlayer = rt::make<rt::Sprite>();
+  EXPECT_THROW(RunFunction::bind(std::static_pointer_cast<rt::DisplayObject>(notAPlayer), &Player::run),
+               std::invalid_argument);
+}
+
 TEST_F(RunManagerTest, AnEntryWhoseOwnerIsFreedIsSkippedAndDropped) {
   RunManager rm(stage());
   rm.startRun();
