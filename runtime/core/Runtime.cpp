@@ -40,16 +40,6 @@ Runtime::PumpHandle Runtime::addPump(std::function<void()> pump) {
   return h;
 }
 
-void Runtime::guarded(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    application_.uncaughtError(e.what());
-  } catch (...) {
-    application_.uncaughtError("unknown error");
-  }
-}
-
 void Runtime::tick() {
   ++ticks_;
   if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advanceFrame(frameRate_);

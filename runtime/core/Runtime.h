@@ -9,6 +9,7 @@
 //   5. the frame is drawn (by the platform, after tick() returns).
 // An exception thrown by a handler is caught at the step that called it and routed to the
 // application's uncaught-error event; the loop goes on.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,8 +60,18 @@ class Runtime {
 
   // Runs one tick (steps 1 to 4).
   void tick();
-  // Runs fn; an exception goes to the application's uncaught-error event.
-  void guarded(const std::function<void()>& fn);
+  // Runs fn as its own error boundary: an exception goes to the application's uncaught-error
+  // event and the caller goes on.
+  template <class Fn>
+  void guarded(Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      application_.uncaughtError(e.what());
+    } catch (...) {
+      application_.uncaughtError("unknown error");
+    }
+  }
 
   std::size_t liveClipCount();
 
