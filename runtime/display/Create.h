@@ -24,7 +24,7 @@ inline void finishCreation(const std::shared_ptr<DisplayObject>& obj) {
 template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args) {
   static_assert(std::is_base_of_v<DisplayObject, T>);
-  auto obj = std::make_shared<T>(std::forward<Args>(args)...);
+  auto obj = ClipKey::construct<T>(std::forward<Args>(args)...);
   finishCreation(obj);
   return obj;
 }

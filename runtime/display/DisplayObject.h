@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/core/Geometry.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/display/Params.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {
@@ -30,7 +29,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double alpha = 1;
   bool visible = true;
   // Instance parameters given where the editor placed this object (for example houseIndex).
-  nlohmann::json params = nlohmann::json::object();
+  Params params;
 
   // The design's "constructor": runs once, after the children from the library data exist and
   // the instance parameters are bound. Subclasses override it instead of doing work in the C++

@@ -22,7 +22,7 @@
 //   "name", "symbol" (or an inline "look" / "text"), "x", "y", "scaleX", "scaleY",
 //   "rotation", "alpha", "visible", "mouseEnabled", "mouseChildren",
 //   "frames": [first, last] (inclusive; default all), "keys": {"<frame>": {"x":..,..}},
-//   "params": {instance parameters}
+//   "params": {instance parameters: name -> text, number or true/false}
 // primitive:
 //   {"rect": [x,y,w,h], "radius": r} | {"ellipse": [x,y,w,h]} | {"circle": [cx,cy,r]} |
 //   {"polygon": [[x,y],...]} | {"line": [[x,y],...]} | {"label": "text", "box": [x,y,w,h]}
@@ -39,6 +39,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/display/ClipKey.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
@@ -60,7 +61,7 @@ class Library {
                      std::vector<std::string> required = {});
   template <class T>
   void registerClass(const std::string& className, std::vector<std::string> required = {}) {
-    registerClass(className, [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); },
+    registerClass(className, [] { return std::static_pointer_cast<DisplayObject>(ClipKey::construct<T>()); },
                   std::move(required));
   }
   // A second name for a class, such as a package-qualified name.

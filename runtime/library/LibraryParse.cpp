@@ -188,7 +188,12 @@ ChildSpec child(const json& c, const Context& ctx, const std::string& field, int
     if (c.contains(k)) number(c[k], ctx, where + "." + k);
   for (const char* k : {"visible", "mouseEnabled", "mouseChildren"})
     if (c.contains(k) && !c[k].is_boolean()) ctx.fail(where + "." + k, "must be true or false");
-  if (c.contains("params") && !c["params"].is_object()) ctx.fail(where + ".params", "must be an object");
+  if (c.contains("params")) {
+    if (!c["params"].is_object()) ctx.fail(where + ".params", "must be an object");
+    for (auto& [k, v] : c["params"].items())
+      if (!v.is_string() && !v.is_number() && !v.is_boolean())
+        ctx.fail(where + ".params." + k, "must be a text, a number or true or false");
+  }
   placed.first = 1;
   placed.last = frames;
   if (c.contains("frames")) {
@@ -250,7 +255,14 @@ void applyPlacement(DisplayObject& obj, const json& c) {
   if (auto* i = obj.asInteractive()) i->mouseEnabled = c.value("mouseEnabled", i->mouseEnabled);
   if (auto* k = obj.asContainer()) k->mouseChildren = c.value("mouseChildren", k->mouseChildren);
   if (c.contains("params"))
-    for (auto& [k, v] : c["params"].items()) obj.params[k] = v;
+    for (auto& [k, v] : c["params"].items()) {
+      if (v.is_string())
+        obj.params.set(k, v.get<std::string>());
+      else if (v.is_boolean())
+        obj.params.set(k, v.get<bool>());
+      else if (v.is_number())
+        obj.params.set(k, v.get<double>());
+    }
 }
 
 }  // namespace rt::parse

@@ -10,6 +10,7 @@ namespace tools {
 
 class GameBase : public SceneBase {
  public:
+  using SceneBase::SceneBase;
   // The per-frame hook; the subclass registers it with the run list itself.
   virtual void run() {}
   // Creates the run list on that tick source; nothing is attached yet. Overrides call this first.

@@ -8,6 +8,7 @@ class SceneBoxBase;
 
 class SceneBase : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   // Called each time the scene is put on screen.
   virtual void showMe() {}
   SceneBoxBase* scenesBox() const { return scenesBox_; }

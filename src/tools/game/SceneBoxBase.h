@@ -5,13 +5,17 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "runtime/display/MovieClip.h"
+#include "src/tools/callback/CallbackManager.h"
 #include "src/tools/game/SceneBase.h"
 
 namespace tools {
 
 class SceneBoxBase : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static constexpr const char* SCENE_NONE = "NONE";
   static constexpr const char* SCENE_LOADING = "loading";
   static constexpr const char* SCENE_START = "start";
@@ -41,6 +45,7 @@ class SceneBoxBase : public rt::MovieClip {
   std::map<std::string, std::shared_ptr<SceneBase>> scenes_;
   std::shared_ptr<rt::Sprite> container_;
   std::string state_ = SCENE_NONE;
+  std::vector<CallbackHandle> navigation_;
 };
 
 }  // namespace tools

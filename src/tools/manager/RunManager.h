@@ -1,6 +1,7 @@
 #pragma once
 // The per-frame run list. On each frame tick of its source it calls its functions in order;
 // additions take effect at once (also during a walk), removals are queued until the walk ends.
+// An entry whose owner is gone is skipped and dropped at the end of the walk.
 #include <deque>
 #include <vector>
 
@@ -33,6 +34,7 @@ class RunManager {
   void onEnterFrame(rt::Event& tick);
 
  private:
+  void drainRemovals() noexcept;
   rt::EventDispatcher* source_;
   bool pause_ = false;
   std::vector<RunFunction> runList_;

@@ -115,6 +115,8 @@ void SoundManager::start(SoundObj& record, std::uint32_t num, double vol,
   try {
     record.channel = rt::AudioDevice::current().play(*record.sound, deviceLoops(num), volume);
   } catch (const std::exception&) {
+    // The failed start is the latest: no earlier channel may be stopped in its name.
+    record.channel.reset();
     systemTrace("SoundManager播放" + kind + "时报错。");
     return;
   }

@@ -15,9 +15,10 @@ class LibraryTest : public RuntimeFixture {};
 // A class bound to a symbol: it reads its children and parameters in its construction hook.
 class Chest : public rt::MovieClip {
  public:
+  using MovieClip::MovieClip;
   static inline std::vector<std::string> seen;
   void construct() override {
-    seen.push_back(name + "/" + params.value("guId", std::string("-")) + "/" +
+    seen.push_back(name + "/" + params.string("guId", "-") + "/" +
                    std::to_string(numChildren()) + "/" + (getChildByName("lid_mc") ? "lid" : "nolid"));
     addFrameScript(1, [this] { stop(); });
   }
@@ -69,6 +70,44 @@ TEST_F(LibraryTest, BuildsChildrenBindsParametersThenConstructsThenRunsFrameOne)
   EXPECT_THROW(lib.createByClass("com.nowhere.Missing"), rt::LibraryError);
 }
 
+TEST_F(LibraryTest, InstanceParametersKeepTheirKindAndReadAcrossTextAndNumber) {
+  auto& lib = rt::Library::instance();
+  lib.loadJson(R"({"symbols": {"Room": {"kind": "sprite", "children": [
+      {"name": "area_mc", "params": {"houseIndex": 3, "guId": "house1_ditan", "scale": 0.25,
+                                     "count": "12", "open": true, "code": "12ab"}}]}}})",
+               "params.json");
+  auto room = lib.create("Room");
+  const auto& p = room->asContainer()->getChildByName("area_mc")->params;
+  EXPECT_EQ(p.size(), 6u);
+  struct Case {
+    const char* name;
+    std::string asString;
+    double asNumber;
+    bool asBoolean;
+  };
+  // Fallbacks: "-", -1 and false, so a fallback never looks like a value.
+  const Case cases[] = {
+      {"houseIndex", "3", 3, false},       {"scale", "0.25", 0.25, false},
+      {"guId", "house1_ditan", -1, false}, {"count", "12", 12, false},
+      {"code", "12ab", -1, false},         {"open", "-", -1, true},
+      {"missing", "-", -1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(p.has(c.name), std::string(c.name) != "missing") << c.name;
+    EXPECT_EQ(p.string(c.name, "-"), c.asString) << c.name;
+    EXPECT_EQ(p.number(c.name, -1), c.asNumber) << c.name;
+    EXPECT_EQ(p.boolean(c.name, false), c.asBoolean) << c.name;
+  }
+  EXPECT_TRUE(p.boolean("missing", true));
+  rt::Params own;
+  own.set("guId", "x");  // a literal is a text, not a Boolean
+  own.set("houseIndex", 2);
+  own.set("open", true);
+  EXPECT_EQ(own.string("guId"), "x");
+  EXPECT_EQ(own.number("houseIndex"), 2);
+  EXPECT_TRUE(own.boolean("open"));
+}
+
 TEST_F(LibraryTest, AMissingInstanceNameNamesTheClassTheSymbolAndTheName) {
   auto& lib = rt::Library::instance();
   lib.registerClass<Chest>("Chest", {"lid_mc", "key_mc"});
@@ -102,6 +141,8 @@ TEST_F(LibraryTest, MalformedFilesNameTheFileTheSymbolAndTheField) {
        "bad.json: symbol A: field children[0] (b_mc).frames: must lie within 1 to 3"},
       {R"({"symbols": {"A": {"children": [{"name": "b_mc", "x": "left"}]}}})",
        "bad.json: symbol A: field children[0] (b_mc).x: must be a number"},
+      {R"({"symbols": {"A": {"children": [{"name": "b_mc", "params": {"guId": ["x"]}}]}}})",
+       "bad.json: symbol A: field children[0] (b_mc).params.guId: must be a text, a number or true or false"},
   };
   for (const auto& c : cases) {
     try {

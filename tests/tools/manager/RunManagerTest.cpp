@@ -5,19 +5,20 @@
 #include "runtime/display/Create.h"
 #include "src/tools/game/GameBase.h"
 #include "src/tools/manager/RunManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::RunFunction;
 using tools::RunManager;
 
-class RunManagerTest : public RuntimeFixture {
+class RunManagerTest : public ToolsFixture {
  protected:
   std::vector<std::string> calls;
+  std::shared_ptr<int> owner = std::make_shared<int>(0);
   RunFunction fn(const std::string& name, std::function<void()> extra = nullptr) {
-    return RunFunction::make(this, name, [this, name, extra] {
+    return RunFunction::make(owner, name, [this, name, extra] {
       calls.push_back(name);
       if (extra) extra();
     });
@@ -108,10 +109,68 @@ class Member {
 };
 
 TEST_F(RunManagerTest, BoundMembersCompareByObjectAndFunction) {
-  Member m1, m2;
-  EXPECT_EQ(RunFunction::bind(&m1, &Member::run), RunFunction::bind(&m1, &Member::run));
-  EXPECT_FALSE(RunFunction::bind(&m1, &Member::run) == RunFunction::bind(&m2, &Member::run));
-  EXPECT_FALSE(RunFunction::bind(&m1, &Member::run) == RunFunction::bind(&m1, &Member::other));
+  auto m1 = std::make_shared<Member>();
+  auto m2 = std::make_shared<Member>();
+  std::weak_ptr<Member> w1 = m1;
+  EXPECT_EQ(RunFunction::bind(m1, &Member::run), RunFunction::bind(w1, &Member::run));
+  EXPECT_FALSE(RunFunction::bind(m1, &Member::run) == RunFunction::bind(m2, &Member::run));
+  EXPECT_FALSE(RunFunction::bind(m1, &Member::run) == RunFunction::bind(m1, &Member::other));
+  EXPECT_EQ(RunFunction::make(m1, "k", [] {}), RunFunction::make(w1, "k", [] {}));
+}
+
+class Player : public rt::Sprite {
+ public:
+  int runs = 0;
+  void run() { ++runs; }
+};
+
+TEST_F(RunManagerTest, AMethodBindsThroughTheBasePointerThatWeakFromThisGives) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto p = rt::make<Player>();
+  std::weak_ptr<rt::DisplayObject> asBase = p->weak_from_this();
+  auto f = RunFunction::bind(asBase, &Player::run);
+  EXPECT_EQ(f, RunFunction::bind(p, &Player::run));  // one object, one method
+  rm.addRunFunction(f);
+  tick();
+  EXPECT_EQ(p->runs, 1);
+  auto notAPlayer = rt::make<rt::Sprite>();
+  EXPECT_THROW(RunFunction::bind(std::static_pointer_cast<rt::DisplayObject>(notAPlayer), &Player::run),
+               std::invalid_argument);
+}
+
+TEST_F(RunManagerTest, AnEntryWhoseOwnerIsFreedIsSkippedAndDropped) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto gone = std::make_shared<Member>();
+  auto stays = std::make_shared<Member>();
+  auto goneRun = RunFunction::bind(gone, &Member::run);
+  rm.addRunFunction(goneRun);
+  rm.addRunFunction(RunFunction::bind(stays, &Member::run));
+  tick();
+  EXPECT_EQ(gone->runs, 1);
+  gone.reset();  // freed while listed: the next walk must not reach it
+  EXPECT_TRUE(goneRun.expired());
+  tick();
+  EXPECT_EQ(stays->runs, 2);
+  EXPECT_FALSE(rm.hasRunFunction(goneRun));
+  // A new object, maybe at the freed address, is not the old entry.
+  auto fresh = std::make_shared<Member>();
+  EXPECT_FALSE(RunFunction::bind(fresh, &Member::run) == goneRun);
+}
+
+TEST_F(RunManagerTest, AThrowingFunctionStillLetsTheQueuedRemovalsDrain) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto b = fn("b");
+  rm.addRunFunction(fn("a", [&] {
+    rm.removeRunFunction(b);
+    throw std::runtime_error("boom");
+  }));
+  rm.addRunFunction(b);
+  tick();
+  EXPECT_TRUE(logged("boom"));
+  EXPECT_FALSE(rm.hasRunFunction(b));
 }
 
 TEST_F(RunManagerTest, GameBaseNeedsInitAndDrivesItsRunList) {

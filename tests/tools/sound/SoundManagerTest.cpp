@@ -262,6 +262,8 @@ TEST_F(SoundManagerTest, ChoosingMusicWhileInactiveWaitsForActivation) {
 
 TEST_F(SoundManagerTest, AFailingDeviceWritesALineAndTheTrackStaysCurrent) {
   startUp();
+  manager().playSound("kaimen");  // a channel the failed start replaces
+  clearLogs();
   device_->setFailPlay(true);
   manager().playSound("kaimen");
   manager().playMusic("moti_1", kCycle);
@@ -269,6 +271,8 @@ TEST_F(SoundManagerTest, AFailingDeviceWritesALineAndTheTrackStaysCurrent) {
   EXPECT_EQ(manager().currentMusicName, "moti_1");
   EXPECT_TRUE(manager().musicObj("moti_1")->isPlay);
   EXPECT_FALSE(manager().soundObj("kaimen")->channel.has_value());
+  manager().stopSound("kaimen");
+  EXPECT_TRUE(device_->log().empty());  // the earlier start is not the latest
 }
 
 TEST_F(SoundManagerTest, SwitchesAreSharedByEveryInstance) {
