@@ -86,6 +86,20 @@ TEST_F(PointerTest, TheTopmostOfOverlappingObjectsTakesTheTap) {
   EXPECT_EQ(events, (std::vector<std::string>{"top:click", "highPanel:click", "bottom:click"}));
 }
 
+TEST_F(PointerTest, AnObjectScaledToZeroHitsNothing) {
+  auto under = box(0, 0, 100, 100, "under");
+  auto bar = box(0, 0, 100, 100, "bar");
+  auto kid = box(10, 10, 20, 20, "kid", bar.get());
+  for (auto [sx, sy] : {std::pair{0.0, 1.0}, {1.0, 0.0}, {0.0, 0.0}}) {
+    bar->scaleX = sx;
+    bar->scaleY = sy;
+    EXPECT_EQ(targetName(0, 0), "under");
+    EXPECT_EQ(targetName(15, 15), "under");
+    EXPECT_FALSE(bar->hitTestPoint(0, 0, true));
+    EXPECT_FALSE(kid->hitTestPoint(15, 15, true));
+  }
+}
+
 TEST_F(PointerTest, MouseEnabledAndMouseChildrenAreSeparate) {
   auto panel = box(0, 0, 200, 200, "panel");
   auto child = box(10, 10, 50, 50, "child", panel.get());
