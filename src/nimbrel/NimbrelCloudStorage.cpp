@@ -148,7 +148,10 @@ void NimbrelCloudStorage::onApiComplete(rt::Event& ev) {
     Bytes received = bytes ? *bytes : Bytes{};
     bool accepted = cb_save && cb_save(received);
     platform->hideLoginUI();
-    if (!accepted) rt::trace("cloud: the downloaded save was not accepted; the local save is unchanged");
+    if (!accepted) {
+      step_ = Step::Failed;
+      rt::trace("cloud: the downloaded save was not accepted; the local save is unchanged");
+    }
     tips(accepted ? texts::DOWNLOAD_DONE : texts::DOWNLOAD_FAILED);
   } else if (api == SEARCH_UPLOAD) {
     remoteFileExists_ = true;
