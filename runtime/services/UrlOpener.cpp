@@ -1,5 +1,6 @@
 #include "runtime/services/UrlOpener.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,13 @@ void SystemUrlOpener::open(const std::string& url, const std::string& window) {
   }
   if (pid == 0) {
     if (fork() == 0) {
+      // The browser's own chatter is not the game's log.
+      int quiet = ::open("/dev/null", O_RDWR);
+      if (quiet >= 0) {
+        dup2(quiet, 0);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+      }
       execvp(argv[0], argv.data());
       _exit(127);
     }
