@@ -191,7 +191,10 @@ void CurlHttpClient::finish(Transfer& t, int code) {
 void CurlHttpClient::pump() {
   auto early = std::move(early_);
   early_.clear();
-  for (auto& [id, item] : early) Runtime::instance().guarded([&] { item.second(item.first); });
+  for (auto& entry : early) {
+    auto& item = entry.second;
+    Runtime::instance().guarded([&] { item.second(item.first); });
+  }
   if (transfers_.empty()) return;
   int running = 0;
   curl_multi_perform(static_cast<CURLM*>(multi_), &running);

@@ -66,8 +66,9 @@ class ScriptedHttpClient : public rt::HttpClient {
   void deliver() {
     auto due = std::move(due_);
     due_.clear();
-    for (auto& [i, r] : due) {
-      auto& s = sent.at(i);
+    for (auto& item : due) {
+      const auto& r = item.second;
+      auto& s = sent.at(item.first);
       if (s.cancelled || s.answered) continue;
       s.answered = true;
       auto done = std::move(s.done);
