@@ -65,6 +65,13 @@ class CloudFixture : public testsupport::RuntimeFixture {
     });
   }
   void TearDown() override {
+    // Neither the secret nor a token reaches a log line, a panel text or an error text.
+    std::vector<std::string> shown = log;
+    shown.insert(shown.end(), wait.texts.begin(), wait.texts.end());
+    shown.insert(shown.end(), errors.begin(), errors.end());
+    for (const auto& line : shown)
+      for (const char* secret : {"S3cr3tS3cr3tS3cr3tS3cr3tS3cr3tAB", "TOKEN1"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
     uncaught.reset();
     cloud.reset();
     rt::HttpClient::setCurrent(nullptr);
