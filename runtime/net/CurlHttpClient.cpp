@@ -78,10 +78,10 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::watchTicks() {
-  auto* rt = &Runtime::instance();
-  if (pumpHandle_ && pumpedBy_ == rt) return;
-  pumpedBy_ = rt;
-  pumpHandle_ = rt->addPump([this] { pump(); });
+  auto& rt = Runtime::instance();
+  if (pumpHandle_ && pumpedBy_ == rt.serial()) return;
+  pumpedBy_ = rt.serial();
+  pumpHandle_ = rt.addPump([this] { pump(); });
 }
 
 void CurlHttpClient::deliverLater(std::uint64_t id, HttpResponse response, Done done) {

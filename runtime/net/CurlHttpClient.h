@@ -36,7 +36,7 @@ class CurlHttpClient : public HttpClient {
   // Refusals found before sending are delivered at the next pump, like every other outcome.
   std::map<std::uint64_t, std::pair<HttpResponse, Done>> early_;
   Runtime::PumpHandle pumpHandle_;
-  Runtime* pumpedBy_ = nullptr;
+  std::uint64_t pumpedBy_ = 0;  // the serial of the runtime that pumps this client
 };
 
 }  // namespace rt

@@ -54,7 +54,7 @@ void NimbrelCloudStorage::startFlow(Flow flow) {
   step_ = Step::LoggingIn;
   remoteFileExists_ = remoteDeleted_ = false;
   uploadBytes_.clear();
-  rt::trace(std::string("cloud: ") + flowName(flow) + " started");
+  rt::trace(std::string("cloud: ") + flowName(flow) + " started (flow " + std::to_string(generation_) + ")");
   tips(texts::COMMUNICATING);
   loginWait_ = platform->addEventListener(APIEvent::LOGIN_COMPLETE, [this, flow](rt::Event& e) {
     if (flow == Flow::Download) onDownloadLoginHandler(e);
