@@ -90,7 +90,7 @@ TEST_F(SdlMixerAudioDeviceTest, AnEncodedFileIsDecodedAndPlayed) {
   ASSERT_TRUE(device.isOpen());
   auto track = rt::Sound::encoded("radio", wavFile(5));
   EXPECT_TRUE(device.isPlaying(device.play(*track, 1, 1)));
-  auto broken = rt::Sound::encoded("broken", {'n', 'o', 'p', 'e'});
+  auto broken = rt::Sound::encoded("broken", {0x52, 0x49, 0x46, 0x46, 0, 0, 0, 0});
   EXPECT_THROW(device.play(*broken, 1, 1), std::runtime_error);
 }
 
