@@ -4,6 +4,17 @@
 // the save bytes). One flow is active at a time: a new flow drops the waits and the answers of
 // the one before. Progress and failures are texts in the wait panel; the failures follow the
 // table in NimbrelOutcomes.h.
+//
+// Wiring by the application, once at start-up (cloud edition only):
+//   storage.init(stage);                     // builds `platform` and its login view, logs out
+//   storage.waitUI = &panel;                 // the wait panel (NimbrelWaitUI)
+//   storage.host = &app;                     // closes the dialog, gives the save bytes (NimbrelHost)
+//   storage.cb_save = ...;                   // writes the downloaded bytes as the local save if they
+//                                            // pass the save record's check; answers whether they did
+//   storage.cb_userSave = ...;               // shows the upload confirmation; its OK calls uploadFile(true)
+// The title's cloud prompt OK calls download(), the inventory's upload(); the Back key hides the
+// panel and calls platform->hideLoginUI(). A refused storage call arrives as an uncaught error
+// of the application (its text names the call's label only), for the panel to show.
 #include <cstdint>
 #include <functional>
 #include <memory>
