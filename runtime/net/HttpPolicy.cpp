@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/core/Trace.h"
 #include "runtime/services/Settings.h"
 
 namespace rt {
@@ -27,7 +28,10 @@ HttpPolicy HttpPolicy::fromSettings() {
   while (start <= list.size()) {
     auto comma = list.find(',', start);
     auto item = trim(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (!item.empty()) p.allowedOrigins.push_back(originOf(item).empty() ? lower(item) : originOf(item));
+    // "host[:port]" alone means its https origin.
+    if (!item.empty() && item.find("://") == std::string::npos) item = "https://" + item;
+    if (auto origin = originOf(item); !origin.empty()) p.allowedOrigins.push_back(origin);
+    else if (!item.empty()) trace("http: ignored an allow-list entry that is no https origin");
     if (comma == std::string::npos) break;
     start = comma + 1;
   }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "runtime/net/CurlHttpClient.h"
+#include "runtime/services/Settings.h"
 #include "tests/cloud/fake/TestCertificates.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempStorage.h"
@@ -142,6 +143,10 @@ TEST(HttpPolicyTest, OriginsComeFromHttpsAddressesOnly) {
   p.allowedOrigins = {"https://a.test"};
   EXPECT_TRUE(p.allows("https://a.test/x"));
   EXPECT_FALSE(p.allows("https://a.test.evil/x"));
+  rt::Settings::instance().set("http-allow", "https://a.test, b.test:8443 ,http://c.test");
+  auto fromSettings = rt::HttpPolicy::fromSettings();
+  EXPECT_EQ(fromSettings.allowedOrigins, (std::vector<std::string>{"https://a.test", "https://b.test:8443"}));
+  rt::Settings::instance().clear();
 }
 
 }  // namespace
