@@ -24,7 +24,10 @@ Runtime& Runtime::instance() {
 
 void Runtime::reset() { current().reset(); }
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), clock_(std::make_unique<ManualClock>()) {}
+Runtime::Runtime() : stage_(std::make_shared<Stage>()), clock_(std::make_unique<ManualClock>()) {
+  static std::uint64_t runs = 0;
+  serial_ = ++runs;
+}
 
 Runtime::~Runtime() = default;
 

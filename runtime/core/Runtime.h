@@ -9,6 +9,7 @@
 //   5. the frame is drawn (by the platform, after tick() returns).
 // An exception thrown by a handler is caught at the step that called it and routed to the
 // application's uncaught-error event; the loop goes on.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ class Runtime {
   double frameRate() const { return frameRate_; }
   void setFrameRate(double fps) { frameRate_ = fps; }
   long long tickCount() const { return ticks_; }
+  // A number no other runtime of this process carries (services tell a fresh runtime by it).
+  std::uint64_t serial() const { return serial_; }
 
   // Input is queued by the platform and dispatched at the start of the next tick.
   void queueInput(std::function<void()> event) { input_.push_back(std::move(event)); }
@@ -88,6 +91,7 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   double frameRate_ = 24;
   long long ticks_ = 0;
+  std::uint64_t serial_;
   std::vector<std::function<void()>> input_;
   WeakRegistry<MovieClip> clips_;
   WeakRegistry<DisplayObject> enterFrame_;
