@@ -2,7 +2,7 @@
 # Builds everything and runs every test; prints ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --tests
 preset="${PRESET:-default}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

@@ -6,7 +6,7 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/harness/Script.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 namespace app {
 namespace {

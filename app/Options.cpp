@@ -1,16 +1,57 @@
 #include "app/Options.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
 namespace app {
+namespace {
 
-const char* usage() {
-  return "usage: emberlorn [--storage DIR] [--scale N] [--set NAME=VALUE]...\n"
-         "       emberlorn --headless --script FILE [--snapshot PNG] [--storage DIR] [--set NAME=VALUE]...\n";
+constexpr double kMinScale = 1;
+constexpr double kMaxScale = 4;
+
+double parseScale(const std::string& text) {
+  double v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    throw std::invalid_argument("--scale needs a number, not '" + text + "'");
+  if (v < kMinScale || v > kMaxScale) throw std::invalid_argument("--scale must be from 1 to 4, not " + text);
+  return v;
 }
 
-Options parseOptions(int argc, char** argv) {
+void checkKnown(const std::string& name, const std::vector<rt::SettingInfo>& known) {
+  auto same = [&](const rt::SettingInfo& s) { return name == s.name; };
+  if (std::none_of(known.begin(), known.end(), same))
+    throw std::invalid_argument("unknown setting '" + name + "' (--help lists the settings)");
+}
+
+}  // namespace
+
+std::string usage(const std::vector<rt::SettingInfo>& known) {
+  std::string text =
+      "usage: emberlorn [--storage DIR] [--scale N] [--set NAME=VALUE]...\n"
+      "       emberlorn --headless --script FILE [--snapshot PNG] [--storage DIR] [--set NAME=VALUE]...\n"
+      "\n"
+      "  --storage DIR     the storage folder; saves go to the folder DIR + \"Kavenhall/save/\"\n"
+      "                    (default $XDG_DATA_HOME/emberlorn/data, else ~/.local/share/emberlorn/data)\n"
+      "  --scale N         window size in stage pixels, from 1 to 4 (default 2; less if the display is smaller)\n"
+      "  --headless        no window: run the --script, then write the --snapshot\n"
+      "  --script FILE     the headless script (relative paths start from the current folder)\n"
+      "  --snapshot PNG    a picture of the stage when the script ends\n"
+      "  --set NAME=VALUE  change a setting\n"
+      "  --help            this text\n"
+      "\n"
+      "In the window: click or touch to tap; Escape is the Back key (it quits); closing the window quits.\n";
+  if (!known.empty()) {
+    text += "\nsettings (default):\n";
+    for (const auto& s : known) text += "  " + std::string(s.name) + "  " + s.meaning + " (" + s.defaultValue + ")\n";
+  }
+  return text;
+}
+
+Options parseOptions(int argc, const char* const* argv, const std::vector<rt::SettingInfo>& known) {
   Options o;
   auto value = [&](int& i, std::string_view flag) -> std::string {
     if (i + 1 >= argc) throw std::invalid_argument(std::string(flag) + " needs a value");
@@ -22,24 +63,22 @@ Options parseOptions(int argc, char** argv) {
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--script") o.script = value(i, a);
     else if (a == "--snapshot") o.snapshot = value(i, a);
-    else if (a == "--storage") o.storage = value(i, a);
-    else if (a == "--scale") {
-      std::string v = value(i, a);
-      try {
-        o.scale = std::stod(v);
-      } catch (...) {
-        throw std::invalid_argument("--scale needs a number, not " + v);
-      }
-      if (o.scale < 1 || o.scale > 4) throw std::invalid_argument("--scale must be from 1 to 4");
-    } else if (a == "--set") {
+    else if (a == "--storage") {
+      o.storage = value(i, a);
+      if (o.storage.empty()) throw std::invalid_argument("--storage needs a folder");
+    }
+    else if (a == "--scale") o.scale = parseScale(value(i, a));
+    else if (a == "--set") {
       std::string kv = value(i, a);
       auto eq = kv.find('=');
       if (eq == std::string::npos || eq == 0) throw std::invalid_argument("--set needs NAME=VALUE");
+      checkKnown(kv.substr(0, eq), known);
       o.settings[kv.substr(0, eq)] = kv.substr(eq + 1);
     } else {
       throw std::invalid_argument("unknown option " + std::string(a));
     }
   }
+  if (o.help) return o;
   if (o.headless && o.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
   if (!o.headless && (!o.script.empty() || !o.snapshot.empty()))
     throw std::invalid_argument("--script and --snapshot go with --headless");

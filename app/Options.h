@@ -1,8 +1,10 @@
 #pragma once
 // The game's command line.
 #include <map>
-#include <optional>
 #include <string>
+#include <vector>
+
+#include "runtime/services/Settings.h"
 
 namespace app {
 
@@ -16,8 +18,10 @@ struct Options {
   std::map<std::string, std::string> settings;
 };
 
-// Parses argv; throws std::invalid_argument with a message for the user on a bad option.
-Options parseOptions(int argc, char** argv);
-const char* usage();
+// Parses argv; throws std::invalid_argument with a message for the user on a bad option. A
+// --set name must be one of `known`.
+Options parseOptions(int argc, const char* const* argv, const std::vector<rt::SettingInfo>& known);
+// The usage text, with the known settings and their defaults.
+std::string usage(const std::vector<rt::SettingInfo>& known);
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // Starts the game: in a window, or headless running a script.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/GameScriptCommands.h"
@@ -16,18 +18,49 @@
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
+#include "app/harness/GameLibrary.h"
 #include "src/Quenfold.h"
-#include "tests/support/game/GameLibrary.h"
+#include "src/nimbrel/NimbrelSettings.h"
+#include "src/tools/save/SaveBin.h"
+#include "src/tools/utils/PopularSites.h"
 
 namespace {
 
-void configure(const app::Options& o) {
+const rt::ApplicationNames kNames{"Emberlorn", "emberlorn"};
+
+std::vector<rt::SettingInfo> knownSettings() {
+  std::vector<rt::SettingInfo> all = tools::PopularSites::settings();
+  const auto& cloud = nimbrel::NimbrelSettings::settings();
+  all.insert(all.end(), cloud.begin(), cloud.end());
+  return all;
+}
+
+// The script's text; a folder or a file that cannot be read is refused before anything starts.
+std::string readScript(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("the script " + path + " is a folder");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  if (!in || !(s << in.rdbuf())) throw std::runtime_error("cannot read the script " + path);
+  return s.str();
+}
+
+// The storage folder and the save folder beside it must exist or be made, and take files. What
+// saves cut short left there is cleared away.
+void prepareStorage(const app::Options& o) {
   if (!o.storage.empty()) rt::Storage::setFolder(o.storage);
   rt::trace("storage folder: " + rt::Storage::folder());
+  rt::Storage::prepareFolder(rt::Storage::folder());
+  rt::Storage::prepareFolder(tools::SaveBin::folder());
+  rt::trace("saves go to " + tools::SaveBin::folder());
+  tools::SaveBin::removeStaleTemporaries();
+}
+
+void configure(const app::Options& o) {
+  prepareStorage(o);
   for (const auto& [k, v] : o.settings) {
     rt::Settings::instance().set(k, v);
     rt::trace("setting " + k + " given on the command line");
@@ -38,27 +71,21 @@ void configure(const app::Options& o) {
 }
 
 // The document class is the root of the game: made once, on the stage for the whole run.
-void startGame() {
+void start(rt::Platform& platform, const app::Options& o) {
+  rt::trace("platform: " + std::string(platform.kind()));
+  configure(o);
+  rt::AudioDevice::setCurrent(platform.openAudio());
   rt::Runtime::instance().stage().addChild(rt::make<Quenfold>());
   rt::trace("document class started");
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the script " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int runHeadless(const app::Options& o) {
-  rt::trace("platform: headless");
-  rt::HeadlessPlatform platform;
-  rt::AudioDevice::setCurrent(std::make_shared<rt::RecordingAudioDevice>());
-  startGame();
+  const std::string script = readScript(o.script);
+  rt::HeadlessPlatform platform(kNames);
+  start(platform, o);
   app::installGameScriptCommands();
   rt::ScriptRunner runner(platform);
-  runner.run(readFile(o.script), o.script);
+  runner.run(script, o.script);
   if (!o.snapshot.empty()) {
     platform.snapshot(o.snapshot);
     rt::trace("snapshot written: " + o.snapshot);
@@ -70,14 +97,13 @@ int runHeadless(const app::Options& o) {
 int runWindow(const app::Options& o) {
   std::unique_ptr<rt::SdlPlatform> platform;
   try {
-    platform = std::make_unique<rt::SdlPlatform>(rt::SdlWindowOptions{"Emberlorn", o.scale});
+    platform = std::make_unique<rt::SdlPlatform>(kNames, o.scale);
   } catch (const rt::NoDisplayError& e) {
     std::fprintf(stderr, "No display (%s). Run the game headless instead:\n"
                  "  emberlorn --headless --script assets/scripts/title.txt --snapshot title.png\n", e.what());
     return 2;
   }
-  rt::AudioDevice::setCurrent(std::make_shared<rt::SdlMixerAudioDevice>());
-  startGame();
+  start(*platform, o);
   platform->run();
   rt::trace("exit");
   return 0;
@@ -86,20 +112,20 @@ int runWindow(const app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto known = knownSettings();
   app::Options options;
   try {
-    options = app::parseOptions(argc, argv);
+    options = app::parseOptions(argc, argv, known);
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage());
+    std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage(known).c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(app::usage(), stdout);
+    std::fputs(app::usage(known).c_str(), stdout);
     return 0;
   }
   try {
     rt::trace("emberlorn starting");
-    configure(options);
     return options.headless ? runHeadless(options) : runWindow(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "emberlorn: %s\n", e.what());

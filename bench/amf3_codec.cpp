@@ -1,13 +1,18 @@
-// AMF 3 encode and decode of a save-sized record: a typed object with a 146-member dynamic
-// object and short lists. The same record is timed in bytearray-node (an independent AMF 3
-// implementation, run by node) once per run; the counters "node_ns" and "x_faster" compare.
+// AMF 3 encode and decode of a save-sized record, in two forms: the typed record a save holds
+// (a registered class with a 146-member dynamic switch table and short lists), and the same
+// fields as an anonymous object, which bytearray-node (an independent AMF 3 implementation, run
+// by node) writes byte for byte as we do. Each form is timed in bytearray-node too, in several
+// rounds of its own process; the counters give its median ("node_ns"), its fastest and slowest
+// round, and how many times faster we are than its median ("x_faster").
 // The goal is at least 10x faster than bytearray-node both ways.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "runtime/amf3/Codec.h"
@@ -18,9 +23,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace rt::amf3;
 
+constexpr int kNodeRounds = 7;
+constexpr int kNodeIterations = 3000;
+
+struct Spread {
+  double median = 0, fastest = 0, slowest = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return {values[values.size() / 2], values.front(), values.back()};
+}
+
 struct NodeTimes {
-  double encodeNs = 0;
-  double decodeNs = 0;
+  Spread encodeNs;
+  Spread decodeNs;
 };
 
 std::string capture(const std::string& command) {
@@ -33,21 +50,33 @@ std::string capture(const std::string& command) {
   return out;
 }
 
-// Runs the peer's timing loop once; nothing when node or the package is not available.
-const std::optional<NodeTimes>& nodeTimes() {
-  static const std::optional<NodeTimes> times = []() -> std::optional<NodeTimes> {
-    const fs::path source = fs::path(__FILE__).parent_path().parent_path() / "tests/runtime/amf3/interop";
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop";
-    const std::string q = "'";
-    const std::string install = q + (source / "install.sh").string() + q + " " + q + folder.string() + q + " >&2";
-    if (std::system(install.c_str()) != 0) return std::nullopt;
-    const std::string out = capture("NODE_PATH=" + q + (folder / "node_modules").string() + q + " node " + q +
-                                    (source / "peer.js").string() + q + " time save 3000");
+// Runs the peer's timing loop for a case of peer.js, once per round; nothing when node or the
+// package is not available.
+std::optional<NodeTimes> measureNode(const std::string& peerCase) {
+  const fs::path source = fs::path(__FILE__).parent_path().parent_path() / "tests/runtime/amf3/interop";
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop";
+  const std::string q = "'";
+  const std::string install = q + (source / "install.sh").string() + q + " " + q + folder.string() + q + " >&2";
+  if (std::system(install.c_str()) != 0) return std::nullopt;
+  const std::string command = "NODE_PATH=" + q + (folder / "node_modules").string() + q + " node " + q +
+                              (source / "peer.js").string() + q + " time " + peerCase + " " +
+                              std::to_string(kNodeIterations);
+  std::vector<double> encodes, decodes;
+  for (int round = 0; round < kNodeRounds; ++round) {
+    const std::string out = capture(command);
     if (out.empty()) return std::nullopt;
     const auto json = nlohmann::json::parse(out);
-    return NodeTimes{json["encodeNs"].get<double>(), json["decodeNs"].get<double>()};
-  }();
-  return times;
+    encodes.push_back(json["encodeNs"].get<double>());
+    decodes.push_back(json["decodeNs"].get<double>());
+  }
+  return NodeTimes{spreadOf(encodes), spreadOf(decodes)};
+}
+
+const std::optional<NodeTimes>& nodeTimes(const std::string& peerCase) {
+  static std::map<std::string, std::optional<NodeTimes>> cache;
+  auto it = cache.find(peerCase);
+  if (it == cache.end()) it = cache.emplace(peerCase, measureNode(peerCase)).first;
+  return it->second;
 }
 
 const ClassRegistry& registry() {
@@ -59,10 +88,13 @@ const ClassRegistry& registry() {
   return r;
 }
 
-void compare(benchmark::State& state, double ourNs, double NodeTimes::*which) {
-  if (const auto& node = nodeTimes()) {
-    state.counters["node_ns"] = (*node).*which;
-    state.counters["x_faster"] = (*node).*which / ourNs;
+void compare(benchmark::State& state, double ourNs, const std::string& peerCase, Spread NodeTimes::*which) {
+  if (const auto& node = nodeTimes(peerCase)) {
+    const Spread& s = (*node).*which;
+    state.counters["node_ns"] = s.median;
+    state.counters["node_fastest_ns"] = s.fastest;
+    state.counters["node_slowest_ns"] = s.slowest;
+    state.counters["x_faster"] = s.median / ourNs;
   } else {
     state.SetLabel("node timing unavailable");
   }
@@ -76,20 +108,33 @@ double timed(benchmark::State& state, Body body) {
   return spent.count() / static_cast<double>(state.iterations());
 }
 
-void BM_EncodeSave(benchmark::State& state) {
-  const Value save = registry().wrap(sample::midGameSave());
-  const double ns = timed(state, [&] { benchmark::DoNotOptimize(encode(save)); });
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * encode(save).size()));
-  compare(state, ns, &NodeTimes::encodeNs);
+void encodeCase(benchmark::State& state, const Value& value, const std::string& peerCase) {
+  const double ns = timed(state, [&] { benchmark::DoNotOptimize(encode(value)); });
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * encode(value).size()));
+  compare(state, ns, peerCase, &NodeTimes::encodeNs);
 }
-BENCHMARK(BM_EncodeSave);
 
-void BM_DecodeSave(benchmark::State& state) {
-  const std::vector<uint8_t> bytes = encode(registry().wrap(sample::midGameSave()));
+void decodeCase(benchmark::State& state, const Value& value, const std::string& peerCase) {
+  const std::vector<uint8_t> bytes = encode(value);
   const double ns = timed(state, [&] { benchmark::DoNotOptimize(decode(bytes, registry())); });
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
-  compare(state, ns, &NodeTimes::decodeNs);
+  compare(state, ns, peerCase, &NodeTimes::decodeNs);
 }
+
+void BM_EncodeSave(benchmark::State& state) { encodeCase(state, registry().wrap(sample::midGameSave()), "save"); }
+BENCHMARK(BM_EncodeSave);
+
+void BM_DecodeSave(benchmark::State& state) { decodeCase(state, registry().wrap(sample::midGameSave()), "save"); }
 BENCHMARK(BM_DecodeSave);
+
+void BM_EncodeAnonymousSave(benchmark::State& state) {
+  encodeCase(state, Value(sample::anonymousSave()), "switches");
+}
+BENCHMARK(BM_EncodeAnonymousSave);
+
+void BM_DecodeAnonymousSave(benchmark::State& state) {
+  decodeCase(state, Value(sample::anonymousSave()), "switches");
+}
+BENCHMARK(BM_DecodeAnonymousSave);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Drawing a busy view at 1x and 3x, a pointer hit test through a deep tree, and one tick of a
-// stage full of objects and playing clips. Budget: a 24 fps frame is 41.7 ms; a 3x draw should
+// Drawing a busy view at 1x and 3x, pointer hit tests (through a deep tree, hitting and
+// missing, and missing among 2,000 flat objects), and one tick of a stage of playing clips that
+// each have timeline work, a frame script and a listener. Budget: a 24 fps frame is 41.7 ms; a 3x draw should
 // take under 20% of it (8.3 ms), a tick under 0.5% (0.2 ms).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
+#include "runtime/events/Event.h"
+#include "runtime/library/Library.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/text/TextField.h"
 
@@ -100,14 +103,14 @@ void drawBusyView(benchmark::State& state) {
 }
 BENCHMARK(drawBusyView)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
-void hitTestDeepTree(benchmark::State& state) {
+// Twelve levels, each with three siblings beside the path and the next level on it.
+void buildDeepTree() {
   rt::Runtime::reset();
-  auto& stage = rt::Runtime::instance().stage();
-  rt::DisplayObjectContainer* parent = &stage;
+  rt::DisplayObjectContainer* parent = &rt::Runtime::instance().stage();
   for (int level = 0; level < 12; ++level) {
     for (int sibling = 0; sibling < 3; ++sibling) {
       auto s = rt::make<rt::Sprite>();
-      s->graphics().drawRect(300, 200, 20, 20, 0x808080);  // siblings the pointer misses
+      s->graphics().drawRect(300, 200, 20, 20, 0x808080);  // siblings the path point misses
       parent->addChild(s);
     }
     auto next = rt::make<rt::Sprite>();
@@ -118,29 +121,74 @@ void hitTestDeepTree(benchmark::State& state) {
     parent->addChild(next);
     parent = next.get();
   }
+}
+
+// A point on the deepest level: the topmost child hits at every level.
+void hitTestDeepTree(benchmark::State& state) {
+  buildDeepTree();
+  auto& stage = rt::Runtime::instance().stage();
   for (auto _ : state) benchmark::DoNotOptimize(stage.hitTarget(60, 50));
   rt::Runtime::reset();
 }
 BENCHMARK(hitTestDeepTree)->Unit(benchmark::kMicrosecond);
 
-void tickBusyStage(benchmark::State& state) {
+// A point inside every level's bounds that no shape covers: each level is tried to the bottom.
+void hitTestDeepTreeMiss(benchmark::State& state) {
+  buildDeepTree();
+  auto& stage = rt::Runtime::instance().stage();
+  for (auto _ : state) benchmark::DoNotOptimize(stage.hitTarget(290, 195));
+  rt::Runtime::reset();
+}
+BENCHMARK(hitTestDeepTreeMiss)->Unit(benchmark::kMicrosecond);
+
+// 2,000 small shapes side by side under the stage and a point between them: all are tried.
+void hitTestFlatMiss(benchmark::State& state) {
   rt::Runtime::reset();
   auto& stage = rt::Runtime::instance().stage();
-  std::vector<std::shared_ptr<rt::MovieClip>> clips;
+  for (int i = 0; i < 2000; ++i) {
+    auto s = rt::make<rt::Sprite>();
+    s->x = (i % 50) * 9.5;
+    s->y = (i / 50) * 8;
+    s->graphics().drawRect(0, 0, 6, 5, colourOf(i));
+    stage.addChild(s);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(stage.hitTarget(7.5, 6.5));
+  state.counters["objects"] = stage.numChildren();
+  rt::Runtime::reset();
+}
+BENCHMARK(hitTestFlatMiss)->Unit(benchmark::kMicrosecond);
+
+// 200 playing clips of ten frames, as the rooms' clips are: a persistent child keyed at three
+// frames, a child made and removed as its span starts and ends, a frame script and an
+// enter-frame listener on each.
+void tickBusyStage(benchmark::State& state) {
+  rt::Runtime::reset();
+  rt::Library::reset();
+  auto& lib = rt::Library::instance();
+  lib.loadJson(R"({"symbols": {"Busy": {"frames": 10, "children": [
+      {"name": "body_mc", "look": [{"rect": [0, 0, 8, 8], "fill": "#808080"}],
+       "keys": {"1": {"x": 0, "alpha": 1}, "4": {"x": 6, "alpha": 0.5}, "8": {"x": 2, "rotation": 30}}},
+      {"name": "spark_mc", "look": [{"circle": [2, 2, 2], "fill": "#FFCC00"}], "frames": [3, 6]},
+      {"name": "glow_mc", "look": [{"rect": [0, 0, 3, 3], "fill": "#FFFFFF"}], "frames": [9]}]}}})",
+               "bench.json");
+  auto& stage = rt::Runtime::instance().stage();
+  std::vector<rt::Subscription> listeners;
+  long long scripts = 0, frames = 0;
   for (int c = 0; c < 200; ++c) {
-    auto clip = rt::make<rt::MovieClip>();
-    clip->setTotalFrames(10);
-    for (int i = 0; i < 9; ++i) {
-      auto s = rt::make<rt::Sprite>();
-      s->graphics().drawRect(0, 0, 4, 4, 0x808080);
-      clip->addChild(s);
-    }
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(lib.create("Busy"));
+    clip->x = (c % 20) * 24;
+    clip->y = (c / 20) * 32;
+    clip->addFrameScript(5, [&scripts] { ++scripts; });
+    listeners.push_back(clip->addEventListener(rt::Event::ENTER_FRAME, [&frames](rt::Event&) { ++frames; }));
     stage.addChild(clip);
   }
-  benchmark::DoNotOptimize(clips);
   for (auto _ : state) rt::Runtime::instance().tick();
   state.counters["clips"] = static_cast<double>(rt::Runtime::instance().liveClipCount());
+  state.counters["scripts_per_tick"] = static_cast<double>(scripts) / static_cast<double>(state.iterations());
+  state.counters["listeners_per_tick"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  listeners.clear();
   rt::Runtime::reset();
+  rt::Library::reset();
 }
 BENCHMARK(tickBusyStage)->Unit(benchmark::kMicrosecond);
 

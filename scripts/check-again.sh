@@ -14,8 +14,10 @@ cat <<'TEXT'
 - `PRESET=sanitize ./test.sh` passes (ASan + UBSan, leak suppressions for fontconfig only).
 - The window opens under a display (Xvfb is enough) and the headless script writes a PNG:
     ./play.sh --headless --script assets/scripts/title.txt --snapshot title.png
-- bytearray-node cannot exchange typed objects of two or more members (it writes them against
-  the format); the interop tests cover everything else both ways and refuse its many-member form.
+- bytearray-node cannot exchange typed objects of two or more members, nor a second object of a
+  one-member class (it writes names against the format); the interop tests cover everything else
+  both ways and check that a save read refuses those forms.
 - The game command shows the library's root symbol until the document class exists.
-- Benchmarks: build/release/bench/bench_render, bench_amf3_codec; start-up: scripts/bench-startup.sh.
+- Benchmarks: build/release/bench/bench_render, bench_amf3_codec; start-up: scripts/bench-startup.sh;
+  the window at rest: scripts/bench-window.sh.
 TEXT

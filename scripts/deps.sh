@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when one is missing.
+# Installs the Debian packages the build needs, only when one is missing. With --tests it also
+# installs what only the tests use (the loopback fake of the cloud service, the browser login).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
-  nlohmann-json3-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libglib2.0-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei clang libclang-rt-14-dev
+  xvfb
 )
+# Test-only: cpp-httplib (with OpenSSL) for the fake service, openssl for its test CA, chromium
+# for the browser login.
+test_packages=(libcpp-httplib-dev openssl chromium)
+[ "${1:-}" = "--tests" ] && packages+=("${test_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

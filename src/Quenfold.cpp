@@ -10,7 +10,7 @@
 #include "src/OstrelSave.h"
 #include "src/QuenfoldErrorText.h"
 #include "src/nimbrel/GameNimbrelWait.h"
-#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/standins/NimbrelCloudStorage.h"
 #include "src/scene/GameOverScene.h"
 #include "src/scene/GameStartAnimationSence.h"
 #include "src/scene/GameStartSence.h"
@@ -149,7 +149,7 @@ void Quenfold::initCloud() {
   nimbrelWait_ = rt::Library::instance().create<nimbrel::GameNimbrelWait>(nimbrel::GameNimbrelWait::SYMBOL);
   nimbrelWait_->visible = false;
   addChild(nimbrelWait_);
-  nimbrelCloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
+  nimbrelCloud = std::make_shared<standin::NimbrelCloudStorage>();
   nimbrelCloud->init(stageRef(), NIMBREL_WEB);
   nimbrelCloud->waitUI = nimbrelWait_;
   nimbrelCloud->cb_save = [this](const std::vector<std::uint8_t>& bytes) { onNimbrelCloudSave(bytes); };

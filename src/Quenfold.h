@@ -22,8 +22,10 @@
 
 namespace nimbrel {
 class GameNimbrelWait;
-class NimbrelCloudStorage;
 }  // namespace nimbrel
+namespace standin {
+class NimbrelCloudStorage;
+}  // namespace standin
 
 class GameStartSence;
 class GameStartAnimationSence;
@@ -46,7 +48,7 @@ class Quenfold : public tools::SceneBoxBase {
   static const std::vector<SoundEntry>& soundTable();
   static const std::vector<std::string>& musicTable();
 
-  static inline std::shared_ptr<nimbrel::NimbrelCloudStorage> nimbrelCloud;
+  static inline std::shared_ptr<standin::NimbrelCloudStorage> nimbrelCloud;
   static inline std::shared_ptr<AlertLayer> exitDialog;
 
   // Appends the line and a line break to the hidden log, and writes it to the debug output.

@@ -54,6 +54,11 @@ Value decode(std::span<const uint8_t> bytes, const ClassRegistry& registry = Cla
 Value decode(std::span<const uint8_t> bytes, std::size_t& position,
              const ClassRegistry& registry = ClassRegistry::shared(), const DecodeLimits& limits = {});
 
+// Reads the one value that `bytes` hold, as a file of one value is read: bytes left after the
+// value, or a string that is not valid UTF-8, are errors. Throws DecodeError.
+Value decodeWhole(std::span<const uint8_t> bytes, const ClassRegistry& registry = ClassRegistry::shared(),
+                  const DecodeLimits& limits = {});
+
 // Reads one value and gives it as a T, or nullptr when it is something else.
 template <class T>
 std::shared_ptr<T> decodeAs(std::span<const uint8_t> bytes,

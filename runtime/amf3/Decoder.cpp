@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include <glib.h>
 
 #include "runtime/amf3/Codec.h"
 #include "runtime/amf3/Markers.h"
@@ -35,10 +38,23 @@ const char* unsupportedName(uint8_t m) {
   }
 }
 
+// Whether the text is UTF-8. glib's check refuses the NUL character, which UTF-8 holds, so the
+// text is checked between NULs.
+bool isUtf8(std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t nul = text.find('\0', start);
+    if (nul == std::string_view::npos) nul = text.size();
+    if (!g_utf8_validate_len(text.data() + start, nul - start, nullptr)) return false;
+    start = nul + 1;
+  }
+  return true;
+}
+
 class Reader {
  public:
-  Reader(std::span<const uint8_t> bytes, std::size_t pos, const ClassRegistry& registry, const DecodeLimits& limits)
-      : bytes_(bytes), pos_(pos), registry_(registry), limits_(limits) {}
+  Reader(std::span<const uint8_t> bytes, std::size_t pos, const ClassRegistry& registry, const DecodeLimits& limits,
+         bool checkText = false)
+      : bytes_(bytes), pos_(pos), registry_(registry), limits_(limits), checkText_(checkText) {}
 
   std::size_t position() const { return pos_; }
 
@@ -135,6 +151,9 @@ class Reader {
     need(n, "a string");
     charge(n);
     const std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+    if (checkText_ && !isUtf8(s)) [[unlikely]] {
+      fail("a string that is not valid UTF-8", at);
+    }
     pos_ += n;
     if (n > 0) strings_.push_back(s);
     return std::string(s);
@@ -151,8 +170,11 @@ class Reader {
     return nodes_[index];
   }
 
-  std::size_t open(Value node) {
-    nodes_.push_back(std::move(node));
+  // Takes the next slot of the reference table for a node being read. The value is made in its
+  // slot: moving a variant temporary in makes gcc warn (-Wmaybe-uninitialized) for nothing.
+  template <class Node>
+  std::size_t open(Node&& node) {
+    nodes_.emplace_back(std::forward<Node>(node));
     open_.push_back(true);
     return nodes_.size() - 1;
   }
@@ -170,7 +192,7 @@ class Reader {
     const std::size_t count = h >> 1;
     need(count, "the array's items");  // each item takes a byte at least
     auto a = Array::make();
-    const std::size_t slot = open(Value(a));
+    const std::size_t slot = open(a);
     for (std::string key = string(); !key.empty(); key = string()) {
       Value item = value(depth + 1);
       a->associative.set(std::move(key), std::move(item));
@@ -210,7 +232,7 @@ class Reader {
     if (auto info = t->alias.empty() ? nullptr : registry_.byAlias(t->alias)) return native(*t, std::move(info), depth);
     // The table slot is taken first (references count in order of appearance); the object is made
     // once its sealed values are read, so memory grows with the bytes read, not with the count.
-    const std::size_t slot = open(Value(nullptr));
+    const std::size_t slot = open(nullptr);
     std::vector<Value> sealed;
     sealed.reserve(std::min(t->sealed.size(), kMaxReserve));
     for (std::size_t i = 0; i < t->sealed.size(); ++i) sealed.push_back(value(depth + 1));
@@ -245,6 +267,7 @@ class Reader {
   std::size_t pos_;
   const ClassRegistry& registry_;
   const DecodeLimits& limits_;
+  const bool checkText_;  // strings must be valid UTF-8 (a reference repeats a checked one)
   std::size_t handedOut_ = 0;
   std::vector<std::string_view> strings_;  // views into the bytes, which outlive the read
   std::vector<Value> nodes_;  // the object reference table
@@ -266,6 +289,16 @@ Value decode(std::span<const uint8_t> bytes, std::size_t& position, const ClassR
 Value decode(std::span<const uint8_t> bytes, const ClassRegistry& registry, const DecodeLimits& limits) {
   std::size_t position = 0;
   return decode(bytes, position, registry, limits);
+}
+
+Value decodeWhole(std::span<const uint8_t> bytes, const ClassRegistry& registry, const DecodeLimits& limits) {
+  Reader reader(bytes, 0, registry, limits, true);
+  Value v = reader.value(0);
+  if (reader.position() != bytes.size()) {
+    throw DecodeError(std::to_string(bytes.size() - reader.position()) + " of " + std::to_string(bytes.size()) +
+                      " bytes left after the value at offset " + std::to_string(reader.position()));
+  }
+  return v;
 }
 
 }  // namespace rt::amf3

@@ -26,6 +26,7 @@ class Application : public EventDispatcher {
  private:
   bool active_ = true;
   bool exitRequested_ = false;
+  bool reportingError_ = false;
 };
 
 }  // namespace rt

@@ -12,13 +12,25 @@ class Clock {
   virtual double now() const = 0;  // milliseconds since start
 };
 
+// Counts whole frames, so that 24 frames at 24 per second are exactly 1,000 ms, with no sum of
+// rounded frame lengths drifting over a long run.
 class ManualClock : public Clock {
  public:
-  double now() const override { return now_; }
-  void advance(double ms) { now_ += ms; }
+  double now() const override { return baseMs_ + static_cast<double>(frames_) * 1000.0 / fps_; }
+  // One frame at the given rate; a change of rate goes on from the time reached.
+  void advanceFrame(double fps) {
+    if (fps != fps_) {
+      baseMs_ = now();
+      frames_ = 0;
+      fps_ = fps;
+    }
+    ++frames_;
+  }
 
  private:
-  double now_ = 0;
+  double baseMs_ = 0;
+  long long frames_ = 0;
+  double fps_ = 24;
 };
 
 class SteadyClock : public Clock {

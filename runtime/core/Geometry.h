@@ -56,6 +56,9 @@ struct Matrix {
             b * m.c + d * m.d,       a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // A transform that flattens its plane (a scale of 0) has no inverse: nothing drawn through it
+  // covers any point, so hit tests skip it.
+  bool invertible() const { return a * d - b * c != 0; }
   Matrix inverted() const {
     double det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};

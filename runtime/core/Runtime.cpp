@@ -15,10 +15,6 @@ std::unique_ptr<Runtime>& current() {
   return r;
 }
 
-template <class T>
-void prune(std::vector<std::weak_ptr<T>>& v) {
-  v.erase(std::remove_if(v.begin(), v.end(), [](const auto& w) { return w.expired(); }), v.end());
-}
 }  // namespace
 
 Runtime& Runtime::instance() {
@@ -28,46 +24,28 @@ Runtime& Runtime::instance() {
 
 void Runtime::reset() { current().reset(); }
 
-Runtime::Runtime() : stage_(std::make_shared<Stage>()), clock_(std::make_unique<ManualClock>()) {}
+Runtime::Runtime() : stage_(std::make_shared<Stage>()), clock_(std::make_unique<ManualClock>()) {
+  static std::uint64_t runs = 0;
+  serial_ = ++runs;
+}
 
 Runtime::~Runtime() = default;
 
-void Runtime::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.push_back(clip); }
+void Runtime::registerClip(const std::shared_ptr<MovieClip>& clip) { clips_.add(clip); }
 
-void Runtime::watchEnterFrame(std::weak_ptr<DisplayObject> obj) {
-  auto o = obj.lock();
-  if (!o) return;
-  for (const auto& w : enterFrame_)
-    if (w.lock() == o) return;
-  enterFrame_.push_back(std::move(obj));
-}
+void Runtime::watchEnterFrame(const std::weak_ptr<DisplayObject>& obj) { enterFrame_.add(obj.lock()); }
 
-void Runtime::registerTimer(std::weak_ptr<Timer> timer) {
-  auto t = timer.lock();
-  for (const auto& w : timers_)
-    if (w.lock() == t) return;
-  timers_.push_back(std::move(timer));
-}
+void Runtime::registerTimer(const std::weak_ptr<Timer>& timer) { timers_.add(timer.lock()); }
 
 Runtime::PumpHandle Runtime::addPump(std::function<void()> pump) {
   auto h = std::make_shared<std::function<void()>>(std::move(pump));
-  pumps_.push_back(h);
+  pumps_.add(h);
   return h;
-}
-
-void Runtime::guarded(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    application_.uncaughtError(e.what());
-  } catch (...) {
-    application_.uncaughtError("unknown error");
-  }
 }
 
 void Runtime::tick() {
   ++ticks_;
-  if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advance(1000.0 / frameRate_);
+  if (auto* manual = dynamic_cast<ManualClock*>(clock_.get())) manual->advanceFrame(frameRate_);
   dispatchInput();
   broadcastEnterFrame();
   advanceClips();
@@ -82,8 +60,7 @@ void Runtime::dispatchInput() {
 }
 
 void Runtime::broadcastEnterFrame() {
-  prune(enterFrame_);
-  auto targets = enterFrame_;
+  auto targets = enterFrame_.snapshot();
   for (auto& w : targets) {
     auto obj = w.lock();
     if (!obj || !obj->hasEventListener(Event::ENTER_FRAME)) continue;
@@ -92,9 +69,8 @@ void Runtime::broadcastEnterFrame() {
 }
 
 void Runtime::advanceClips() {
-  prune(clips_);
   std::vector<std::shared_ptr<MovieClip>> due;
-  auto clips = clips_;
+  auto clips = clips_.snapshot();
   for (auto& w : clips) {
     auto c = w.lock();
     if (!c) continue;
@@ -106,24 +82,18 @@ void Runtime::advanceClips() {
 }
 
 void Runtime::fireTimers() {
-  prune(timers_);
-  auto timers = timers_;
-  double now = clock_->now();
+  auto timers = timers_.snapshot();
   for (auto& w : timers)
-    if (auto t = w.lock(); t && t->running()) guarded([&] { t->fireDue(now); });
+    if (auto t = w.lock(); t && t->running()) guarded([&] { t->fireDue(ticks_, frameRate_); });
 }
 
 void Runtime::runPumps() {
-  prune(pumps_);
-  auto pumps = pumps_;
+  auto pumps = pumps_.snapshot();
   for (auto& w : pumps)
     if (auto p = w.lock()) guarded(*p);
 }
 
-std::size_t Runtime::liveClipCount() {
-  prune(clips_);
-  return clips_.size();
-}
+std::size_t Runtime::liveClipCount() { return clips_.size(); }
 
 // ---- Timer ----
 
@@ -134,15 +104,22 @@ std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount) {
 void Timer::start() {
   if (running_) return;
   running_ = true;
-  nextFire_ = Runtime::instance().clock().now() + delay_;
+  startTick_ = Runtime::instance().tickCount();
+  firedSinceStart_ = 0;
   Runtime::instance().registerTimer(weak_from_this());
 }
 
-void Timer::fireDue(double now) {
+bool Timer::isDue(long long firing, long long elapsedTicks, double fps) const {
+  // elapsed × 1000 ≥ firing × delay × fps: exact for whole milliseconds and frame rates (the
+  // products are integers well inside a double's exact range).
+  return static_cast<double>(elapsedTicks) * 1000.0 >= static_cast<double>(firing) * std::max(delay_, 1.0) * fps;
+}
+
+void Timer::fireDue(long long tick, double fps) {
   auto keep = shared_from_this();
-  while (running_ && now >= nextFire_) {
+  while (running_ && isDue(firedSinceStart_ + 1, tick - startTick_, fps)) {
     ++count_;
-    nextFire_ += std::max(delay_, 1.0);
+    ++firedSinceStart_;
     dispatchEvent(TimerEvent(TimerEvent::TIMER));
     if (repeatCount_ > 0 && count_ >= repeatCount_) {
       running_ = false;
@@ -175,13 +152,21 @@ void Application::exit() {
 }
 
 void Application::uncaughtError(const std::string& text) {
+  if (reportingError_) {  // thrown by an error handler itself: no second round
+    trace("uncaught error in the error handler: " + text);
+    return;
+  }
   trace("uncaught error: " + text);
   ErrorEvent e(ErrorEvent::UNCAUGHT_ERROR, text);
+  reportingError_ = true;
   try {
     dispatchEvent(e);
   } catch (const std::exception& inner) {
     trace(std::string("uncaught error in the error handler: ") + inner.what());
+  } catch (...) {
+    trace("uncaught error in the error handler: unknown error");
   }
+  reportingError_ = false;
 }
 
 }  // namespace rt

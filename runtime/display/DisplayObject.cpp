@@ -86,6 +86,7 @@ bool DisplayObject::hitShape(Point local) const {
       if (!child->visible || child->isUsedAsMask()) continue;
       // The ancestors' masks were checked on the way down; only the child's own is left.
       if (child->mask_ && !child->ownMaskAllows(concatenatedMatrix().apply(local))) continue;
+      if (!child->matrix().invertible()) continue;
       if (child->hitShape(child->matrix().inverted().apply(local))) return true;
     }
   }
@@ -98,6 +99,7 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
     if (!node->visible) return false;
   Point root{stageX, stageY};
   if (!maskAllows(root)) return false;
+  if (!concatenatedMatrix().invertible()) return false;
   return hitShape(globalToLocal(root));
 }
 

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace rt {
 
 void broadcastStageEvent(DisplayObject& obj, const char* type) {
   auto keep = obj.weak_from_this().lock();
+  // The children as they were before the handlers ran: a child a handler adds gets the event
+  // from its own addChild, and one a handler takes away gets none from here.
+  std::vector<DisplayObjectPtr> children;
+  if (auto* c = obj.asContainer()) children = c->children();
   obj.dispatchEvent(Event(type));
-  if (auto* c = obj.asContainer()) {
-    auto children = c->children();  // handlers may change the list
-    for (auto& child : children) broadcastStageEvent(*child, type);
-  }
+  for (auto& child : children)
+    if (child->parent() == &obj) broadcastStageEvent(*child, type);
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -69,7 +72,21 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
 }
 
 void DisplayObjectContainer::removeChildren() {
-  while (!children_.empty()) detachAt(0);
+  // Every child gets its removal events in order while it is still listed, then all leave in
+  // one pass (a child a handler moved elsewhere stays where it went; one it adds stays here).
+  auto leaving = children_;
+  for (auto& child : leaving) {
+    if (child->parent_ != this) continue;
+    child->dispatchEvent(Event(Event::REMOVED, true));
+    if (child->stage()) broadcastStageEvent(*child, Event::REMOVED_FROM_STAGE);
+  }
+  std::unordered_set<const DisplayObject*> goes;
+  for (auto& child : leaving) goes.insert(child.get());
+  std::erase_if(children_, [&](const DisplayObjectPtr& c) {
+    if (c->parent_ != this || !goes.count(c.get())) return false;
+    c->parent_ = nullptr;
+    return true;
+  });
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {

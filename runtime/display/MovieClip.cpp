@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/core/Runtime.h"
+
 namespace rt {
 namespace {
 constexpr int kMaxScriptDepth = 64;
@@ -10,16 +12,6 @@ constexpr int kMaxScriptDepth = 64;
 std::shared_ptr<const Timeline> emptyTimeline() {
   static const auto t = std::make_shared<const Timeline>();
   return t;
-}
-
-void applyKeyframe(DisplayObject& obj, const KeyframeProps& k) {
-  if (k.x) obj.x = *k.x;
-  if (k.y) obj.y = *k.y;
-  if (k.scaleX) obj.scaleX = *k.scaleX;
-  if (k.scaleY) obj.scaleY = *k.scaleY;
-  if (k.rotation) obj.rotation = *k.rotation;
-  if (k.alpha) obj.alpha = *k.alpha;
-  if (k.visible) obj.visible = *k.visible;
 }
 }  // namespace
 
@@ -76,7 +68,7 @@ void MovieClip::setTotalFrames(int frames) {
 
 void MovieClip::setTimeline(std::shared_ptr<const Timeline> timeline) {
   timeline_ = timeline ? std::move(timeline) : emptyTimeline();
-  timelineChildren_.assign(timeline_->children.size(), {});
+  placements_.assign(timeline_->children.size(), {});
 }
 
 void MovieClip::buildFirstFrame() {
@@ -91,32 +83,28 @@ void MovieClip::enterFrame(int frame) {
   const auto& entries = timeline_->children;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
+    auto& placement = placements_[i];
     bool wanted = frame >= entry.firstFrame && frame <= entry.lastFrame;
-    auto present = timelineChildren_[i].lock();
-    if (present && present->parent() != this) present.reset();  // moved away by code
+    auto present = placement.present(*this);
     if (!wanted) {
       if (present) removeChild(present.get());
-      timelineChildren_[i].reset();
+      placement.left();
       continue;
     }
-    if (!present && entry.create) {
+    if (placement.state() == TimelinePlacement::State::Absent && entry.create) {
       present = entry.create();
       // Above the nearest earlier timeline child that is shown, else at the bottom.
       int index = 0;
       for (std::size_t j = i; j-- > 0;) {
-        auto below = timelineChildren_[j].lock();
-        if (below && below->parent() == this) {
+        if (auto below = placements_[j].present(*this)) {
           index = getChildIndex(below.get()) + 1;
           break;
         }
       }
-      timelineChildren_[i] = present;
+      placement.placed(present);
       addChildAt(present, index);
     }
-    if (present && !entry.keyframes.empty()) {
-      auto k = entry.keyframes.upper_bound(frame);
-      if (k != entry.keyframes.begin()) applyKeyframe(*present, std::prev(k)->second);
-    }
+    placement.applyFrame(entry, frame);
   }
 }
 
@@ -126,13 +114,10 @@ void MovieClip::runScript(int frame) {
   if (scriptDepth_ >= kMaxScriptDepth)
     throw std::runtime_error("MovieClip '" + name + "': frame scripts call gotos without end");
   auto script = it->second;  // the script may replace itself
+  // Each script is its own error boundary: the frame around it (a parent's other children,
+  // its stop, the code after a goto) goes on as if it had returned.
   ++scriptDepth_;
-  try {
-    script();
-  } catch (...) {
-    --scriptDepth_;
-    throw;
-  }
+  Runtime::instance().guarded(script);
   --scriptDepth_;
 }
 

@@ -2,7 +2,9 @@
 // Timeline clips. Frames count from 1. A new clip plays from frame 1; every live playing clip
 // advances one frame per tick, on or off the display list and visible or not. A frame script
 // runs whenever the playhead enters its frame: by a tick, or at once by a goto (the last goto
-// wins). A goto to the frame already shown runs nothing.
+// wins). A goto to the frame already shown runs nothing. Code takes over from the timeline
+// (see TimelinePlacement.h): a child code took away stays away while the playhead is in its
+// span, and a transform property code set is no longer keyed.
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "runtime/display/ClipKey.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/display/TimelinePlacement.h"
 
 namespace rt {
 
@@ -62,7 +65,7 @@ class MovieClip : public Sprite {
   int clampFrame(int frame) const;
 
   std::shared_ptr<const Timeline> timeline_;
-  std::vector<std::weak_ptr<DisplayObject>> timelineChildren_;  // one per Timeline child
+  std::vector<TimelinePlacement> placements_;  // one per Timeline child
   std::map<int, std::function<void()>> scripts_;
   int currentFrame_ = 1;
   int pendingScriptFrame_ = 0;

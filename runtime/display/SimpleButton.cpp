@@ -21,7 +21,7 @@ Rect SimpleButton::localBounds() const {
 bool SimpleButton::hitOwnContent(Point local) const {
   auto h = hitTestState ? hitTestState : upState;
   if (!enabled && !h) return false;
-  if (h && h->hitShape(h->matrix().inverted().apply(local))) return true;
+  if (h && h->matrix().invertible() && h->hitShape(h->matrix().inverted().apply(local))) return true;
   return graphics().hitTest(local);
 }
 

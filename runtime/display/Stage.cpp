@@ -14,6 +14,7 @@ Hit hitWalk(DisplayObject& obj, Point rootPoint, const Matrix& parentToRoot) {
   if (!obj.visible || obj.isUsedAsMask() || obj.alpha < 0) return {};
   if (!obj.ownMaskAllows(rootPoint)) return {};
   Matrix toRoot = parentToRoot * obj.matrix();
+  if (!toRoot.invertible()) return {};
   Point local = toRoot.inverted().apply(rootPoint);
   InteractiveObject* self = obj.asInteractive();
   bool selfEnabled = self && self->mouseEnabled;

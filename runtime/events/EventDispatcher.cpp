@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "runtime/core/Runtime.h"
+
 namespace rt {
 
 void Subscription::reset() {
-  if (auto entry = entry_.lock()) {
+  if (auto entry = entry_.lock(); entry && entry->alive) {
     entry->alive = false;
-    if (auto table = table_.lock()) {
-      auto& v = table->entries;
-      v.erase(std::remove(v.begin(), v.end(), entry), v.end());
+    if (auto table = table_.lock(); table && 2 * ++table->dead > table->entries.size()) {
+      std::erase_if(table->entries, [](const auto& e) { return !e->alive; });
+      table->dead = 0;
     }
   }
   table_.reset();
@@ -66,7 +68,9 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
   for (const auto& e : snapshot) {
     if (!e->alive) continue;
     auto fn = e->fn;  // the handler may remove itself
-    fn(event);
+    // Each call is its own error boundary: a throwing handler does not keep the next one of
+    // this event from running.
+    Runtime::instance().guarded([&] { fn(event); });
     if (event.isImmediatePropagationStopped()) break;
   }
 }

@@ -28,9 +28,12 @@ struct ListenerEntry {
   std::uint64_t order = 0;
   bool alive = true;
 };
+// Removed entries are marked dead and erased in one pass once they are half the table, so a
+// removal is O(1) amortised.
 struct ListenerTable {
   std::vector<std::shared_ptr<ListenerEntry>> entries;
   std::uint64_t nextOrder = 0;
+  std::size_t dead = 0;
 };
 }  // namespace detail
 

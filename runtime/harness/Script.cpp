@@ -1,5 +1,7 @@
 #include "runtime/harness/Script.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "runtime/core/Runtime.h"
@@ -11,14 +13,26 @@
 namespace rt {
 namespace {
 
+// The most frames one tick command runs: over eleven hours of play at 24 frames a second.
+constexpr double kMaxTicks = 1'000'000;
+
+// A finite number written out whole ("nan", "inf", "2x" and numbers past a double are refused).
 double toNumber(const ScriptCommand& c, std::size_t i) {
-  try {
-    std::size_t used = 0;
-    double v = std::stod(c.args.at(i), &used);
-    if (used == c.args[i].size()) return v;
-  } catch (...) {
-  }
-  throw ScriptError("'" + c.args.at(i) + "' is not a number");
+  const std::string& text = c.args.at(i);
+  double v = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    throw ScriptError("'" + text + "' is not a number");
+  return v;
+}
+
+int frameCount(const ScriptCommand& c) {
+  if (c.args.empty()) return 1;
+  const double n = toNumber(c, 0);
+  if (!(n >= 0 && n <= kMaxTicks) || n != std::floor(n))
+    throw ScriptError("tick takes a whole number of frames from 0 to " + std::to_string(int(kMaxTicks)) + ", not " +
+                      c.args[0]);
+  return static_cast<int>(n);
 }
 
 std::vector<ScriptRunner::Extension>& extensions() {
@@ -57,9 +71,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform) : platform_(platform) {
   addCommand("tick", 0, 1, [this](const ScriptCommand& c) {
-    double n = c.args.empty() ? 1 : toNumber(c, 0);
-    if (n < 0 || n != static_cast<int>(n)) throw ScriptError("tick takes a whole number of frames");
-    platform_.tick(static_cast<int>(n));
+    platform_.tick(frameCount(c));
   });
   addCommand("tap", 1, 1, [this](const ScriptCommand& c) {
     Point p = tapPointAt(Runtime::instance().stage(), c.args[0]);

@@ -22,7 +22,7 @@
 //   "name", "symbol" (or an inline "look" / "text"), "x", "y", "scaleX", "scaleY",
 //   "rotation", "alpha", "visible", "mouseEnabled", "mouseChildren",
 //   "frames": [first, last] (inclusive; default all), "keys": {"<frame>": {"x":..,..}},
-//   "params": {instance parameters}
+//   "params": {instance parameters: name -> text, number or true/false}
 // primitive:
 //   {"rect": [x,y,w,h], "radius": r} | {"ellipse": [x,y,w,h]} | {"circle": [cx,cy,r]} |
 //   {"polygon": [[x,y],...]} | {"line": [[x,y],...]} | {"label": "text", "box": [x,y,w,h]}

@@ -1,6 +1,6 @@
 #pragma once
-// A premultiplied ARGB32 image the renderer draws into; the window platform uploads it as a
-// texture and the headless platform writes it to PNG.
+// A premultiplied ARGB32 image the renderer draws into; the window platform copies it to the
+// window and the headless platform writes it to PNG.
 #include <cstdint>
 #include <vector>
 

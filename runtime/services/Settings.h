@@ -1,10 +1,17 @@
 #pragma once
-// Named settings of a run (addresses, ids): each user supplies its default; the command line
-// (--set name=value) or a test can override it.
+// Named settings of a run (addresses, ids): each user supplies its default and lists what it
+// reads as SettingInfo; the command line (--set name=value) or a test can override it.
 #include <map>
 #include <string>
 
 namespace rt {
+
+// A setting a part of the program reads: its name, its default and what it is for (for --help).
+struct SettingInfo {
+  const char* name;
+  const char* defaultValue;
+  const char* meaning;
+};
 
 class Settings {
  public:

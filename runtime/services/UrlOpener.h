@@ -17,7 +17,8 @@ class UrlOpener {
   static void setCurrent(std::unique_ptr<UrlOpener> opener);
 };
 
-// Starts "xdg-open <url>" without a shell; only http and https addresses are opened.
+// Starts the setting "browser-command" (default "xdg-open"; words split at blanks) with the
+// address as its last argument, without a shell; only http and https addresses are opened.
 class SystemUrlOpener : public UrlOpener {
  public:
   void open(const std::string& url, const std::string& window) override;

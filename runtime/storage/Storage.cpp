@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <utility>
+
+#include "runtime/storage/TemporaryFile.h"
 
 namespace rt {
 namespace {
@@ -20,6 +21,11 @@ namespace fs = std::filesystem;
 std::string& folderOverride() {
   static std::string folder;
   return folder;
+}
+
+std::string& applicationName() {
+  static std::string name;
+  return name;
 }
 
 std::string withoutTrailingSeparator(std::string path) {
@@ -77,12 +83,6 @@ void writeAll(int fd, std::span<const uint8_t> bytes, const std::string& path) {
   }
 }
 
-std::string temporaryName(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  return "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-         std::to_string(counter++);
-}
-
 }  // namespace
 
 void Storage::setFolder(const std::string& path) { folderOverride() = withoutTrailingSeparator(path); }
@@ -91,16 +91,30 @@ std::string Storage::folder() {
   return folderOverride().empty() ? defaultFolder() : folderOverride();
 }
 
+void Storage::setApplicationName(const std::string& name) { applicationName() = name; }
+
 std::string Storage::defaultFolder() {
+  const std::string& name = applicationName();
+  if (name.empty()) throw StorageError("no storage folder", "the application has not named it");
+  const std::string below = "/" + name + "/data";
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return withoutTrailingSeparator(std::string(xdg) + "/emberlorn/data");
+  if (xdg && xdg[0] == '/') return withoutTrailingSeparator(std::string(xdg)) + below;
   std::string home;
   if (const char* h = std::getenv("HOME"); h && h[0]) {
     home = h;
   } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
     home = pw->pw_dir;
   }
-  return withoutTrailingSeparator(home) + "/.local/share/emberlorn/data";
+  return withoutTrailingSeparator(home) + "/.local/share" + below;
+}
+
+void Storage::prepareFolder(const std::string& folder) {
+  createFolders(folder);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) fail("cannot write in the folder", folder);
+}
+
+std::size_t Storage::removeStaleTemporaries(const std::string& folder) {
+  return storage::removeTemporariesOlderThan(folder, std::chrono::minutes(1));
 }
 
 std::optional<std::vector<uint8_t>> Storage::read(const std::string& path) {
@@ -138,9 +152,8 @@ void Storage::write(const std::string& path, std::span<const uint8_t> bytes) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   createFolders(folder);
 
-  const fs::path temporary = folder / temporaryName(target);
-  Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (fd.get() < 0) fail("cannot create temporary file for", path);
+  auto [descriptor, temporary] = storage::createTemporary(folder, target.filename().string(), path);
+  Fd fd(descriptor);
   try {
     writeAll(fd.get(), bytes, path);
     if (::fsync(fd.get()) != 0) fail("cannot sync", path);

@@ -1,16 +1,17 @@
 #pragma once
 // The application's storage folder and synchronous file access.
 //
-// The storage folder defaults to `$XDG_DATA_HOME/emberlorn/data`, or
-// `$HOME/.local/share/emberlorn/data` when XDG_DATA_HOME is unset or not absolute; tests and the
-// headless harness set their own with `setFolder`. Paths given to read/exists/write are full
-// native paths (callers build them from `folder()`).
+// The storage folder defaults to `$XDG_DATA_HOME/<name>/data`, or `$HOME/.local/share/<name>/data`
+// when XDG_DATA_HOME is unset or not absolute, where <name> is the folder name the application
+// gives its platform; tests and the headless harness set their own with `setFolder`. Paths
+// given to read/exists/write are full native paths (callers build them from `folder()`).
 //
 // `write` replaces a file atomically: the bytes go to a temporary file in the same folder
-// (".<name>.tmp-<pid>-<n>"), which is flushed and fsync'd, then renamed over the target, then the
+// (".<name>.tmp-<random>", see TemporaryFile.h), which is flushed and fsync'd, then renamed over the target, then the
 // folder is fsync'd. A reader sees the old content or the new, never a part: a write cut short
 // by a crash leaves the old file as it was (and possibly a stray temporary beside it, which no
 // read takes for the target). Missing folders on the path are created (and made durable).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,8 +28,17 @@ class Storage {
   static void setFolder(const std::string& path);
   // The storage folder's native path, without a trailing separator.
   static std::string folder();
-  // The default folder from the environment.
+  // The name of the default folder's own folder under the user's data folder. The platform sets
+  // it from the names the application gives.
+  static void setApplicationName(const std::string& name);
+  // The default folder from the environment. Throws StorageError when no name was given.
   static std::string defaultFolder();
+  // Makes the folder (and those above it) when missing; throws StorageError when it cannot be
+  // made, is not a folder, or cannot be written in.
+  static void prepareFolder(const std::string& folder);
+  // Removes the temporaries that writes cut short left directly in `folder`, when unchanged for
+  // over a minute (a younger one may be another running copy's write). Gives how many went.
+  static std::size_t removeStaleTemporaries(const std::string& folder);
 
   // The file's bytes, or nullopt when no file is there. Other failures throw StorageError.
   static std::optional<std::vector<uint8_t>> read(const std::string& path);

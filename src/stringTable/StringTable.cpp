@@ -33,6 +33,10 @@ const StringTableMap* tableFor(std::string_view code) {
 
 }  // namespace
 
+void StringTable::reset() {
+    state() = State{};
+}
+
 void StringTable::setCountry(std::string_view code) {
     State& s = state();
     s.country = std::string(code);

@@ -47,6 +47,10 @@ public:
 
     // The active table, or nullptr before the first valid setCountry.
     static const StringTableMap* stringTable();
+
+    // Back to the start of a run: "zh-cn" stored, no table active. The string tables' one
+    // piece of process-wide state; test fixtures call it.
+    static void reset();
 };
 
 }  // namespace stringTable

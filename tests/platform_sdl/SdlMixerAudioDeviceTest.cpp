@@ -68,3 +68,30 @@ TEST_F(SdlMixerAudioDeviceTest, WithoutASoundDeviceItIsSilent) {
 }
 
 }  // namespace
+
+// A sound file loaded from an address is decoded by the mixer itself.
+namespace {
+
+std::vector<std::uint8_t> wavFile(int seconds) {
+  const std::uint32_t rate = 22050, bytes = rate * 2 * static_cast<std::uint32_t>(seconds);
+  std::vector<std::uint8_t> f;
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) f.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
+  auto u16 = [&](std::uint16_t v) { f.push_back(v & 0xFF); f.push_back(v >> 8); };
+  auto tag = [&](const char* t) { f.insert(f.end(), t, t + 4); };
+  tag("RIFF"); u32(36 + bytes); tag("WAVE"); tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  tag("data"); u32(bytes);
+  f.resize(f.size() + bytes, 0x10);
+  return f;
+}
+
+TEST_F(SdlMixerAudioDeviceTest, AnEncodedFileIsDecodedAndPlayed) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::SdlMixerAudioDevice device;
+  ASSERT_TRUE(device.isOpen());
+  auto track = rt::Sound::encoded("radio", wavFile(5));
+  EXPECT_TRUE(device.isPlaying(device.play(*track, 1, 1)));
+  auto broken = rt::Sound::encoded("broken", {0x52, 0x49, 0x46, 0x46, 0, 0, 0, 0});
+  EXPECT_THROW(device.play(*broken, 1, 1), std::runtime_error);
+}
+
+}  // namespace

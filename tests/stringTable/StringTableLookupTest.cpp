@@ -25,9 +25,9 @@ static_assert(std::is_same_v<decltype(StringTable::getString("").narration()),
                              const std::shared_ptr<const stringTable::NarrationPages>&>);
 
 TEST(stringTableLookup, LookupBeforeAnyValidCodeRaisesTheNote) {
-    if (StringTable::stringTable() != nullptr) {
-        GTEST_SKIP() << "a table was selected earlier in this process";
-    }
+    StringTable::setCountry(StringTable::COUNTRY_EN);
+    StringTable::reset();  // as at the start of a run
+    EXPECT_EQ(StringTable::stringTable(), nullptr);
     EXPECT_EQ(StringTable::country(), "zh-cn");
     StringTable::setCountry("ZH-CN");
     EXPECT_EQ(StringTable::country(), "ZH-CN");

@@ -1,16 +1,18 @@
 #include "tests/support/Harness.h"
 
+#include "runtime/core/ResetRuntime.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/harness/InstancePath.h"
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
+#include "src/stringTable/StringTable.h"
+#include "src/tools/resetTools.h"
 
 namespace testsupport {
 
 Harness::Harness(std::uint64_t seed) {
-  rt::Runtime::reset();
-  rt::Library::reset();
+  resetAll();
   rt::Runtime::instance().random().seed(seed);
   rt::setTraceSink([this](std::string_view line) { log_.emplace_back(line); });
   storage_ = std::make_unique<TempStorage>();
@@ -23,12 +25,15 @@ Harness::Harness(std::uint64_t seed) {
 }
 
 Harness::~Harness() {
-  rt::UrlOpener::setCurrent(nullptr);
-  rt::AudioDevice::setCurrent(nullptr);
   platform_.reset();
-  rt::Runtime::reset();
-  rt::Library::reset();
+  resetAll();
   rt::setTraceSink(nullptr);
+}
+
+void Harness::resetAll() {
+  tools::resetToolsState();
+  stringTable::StringTable::reset();
+  rt::resetRuntimeState();
 }
 
 void Harness::tick(int n) { platform_->tick(n); }

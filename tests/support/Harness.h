@@ -42,6 +42,8 @@ class Harness {
   const std::string& storageRoot() const { return storage_->root; }
 
  private:
+  // Every layer's process-wide state back to its start.
+  static void resetAll();
   std::unique_ptr<TempStorage> storage_;
   std::unique_ptr<rt::HeadlessPlatform> platform_;
   std::shared_ptr<rt::RecordingAudioDevice> sound_;

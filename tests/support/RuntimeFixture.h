@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/ResetRuntime.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
@@ -22,14 +23,12 @@ inline bool containsText(const std::vector<std::string>& log, const std::string&
 class RuntimeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::Runtime::reset();
-    rt::Library::reset();
+    rt::resetRuntimeState();
     previous_ = rt::setTraceSink([this](std::string_view line) { log.emplace_back(line); });
   }
   void TearDown() override {
     rt::setTraceSink(std::move(previous_));
-    rt::Runtime::reset();
-    rt::Library::reset();
+    rt::resetRuntimeState();
   }
   rt::Runtime& runtime() { return rt::Runtime::instance(); }
   rt::Stage& stage() { return rt::Runtime::instance().stage(); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/core/Trace.h"
+#include "runtime/platform/sdl/QuietStderr.h"
 
 namespace rt {
 namespace {
@@ -67,6 +68,7 @@ SdlMixerAudioDevice::SdlMixerAudioDevice() {
 }
 
 bool SdlMixerAudioDevice::openMixer() {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,9 +89,11 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 Mix_Chunk* SdlMixerAudioDevice::chunkFor(const Sound& sound) {
   auto found = chunks_.find(sound.serial());
   if (found != chunks_.end()) return found->second;
-  std::vector<std::uint8_t> wav = wavBytes(sound);
+  // An encoded file is decoded by the mixer as it is; PCM goes in as a WAV file.
+  std::vector<std::uint8_t> wav = sound.encodedFile().empty() ? wavBytes(sound) : std::vector<std::uint8_t>{};
+  const std::vector<std::uint8_t>& file = sound.encodedFile().empty() ? wav : sound.encodedFile();
   Mix_Chunk* chunk =
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
   if (!chunk) {
     throw std::runtime_error("audio: cannot convert sound " + sound.name() + ": " +
                              SDL_GetError());

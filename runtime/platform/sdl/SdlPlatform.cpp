@@ -8,13 +8,14 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
+#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
+#include "runtime/render/DisplaySignature.h"
 
 namespace rt {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-constexpr std::uint32_t kStageColour = 0xFFFFFF;
-// Past this the drawing cost grows faster than anyone can see; the texture is scaled up instead.
+// Past this the drawing cost grows faster than anyone can see; the image is scaled up instead.
 constexpr double kMaxDrawScale = 4;
 
 enum PointerKind { Down, Move, Up };
@@ -35,65 +36,75 @@ bool isOffscreen(const char* driver) {
 
 void queue(std::function<void()> fn) { Runtime::instance().queueInput(std::move(fn)); }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  if (auto* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-  trace(std::string("sdl: no accelerated renderer (") + SDL_GetError() + "), using software");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+int windowSize(int stageSize, double scale) { return std::max(1, static_cast<int>(std::lround(stageSize * scale))); }
+
+// The scale at which the window, with its frame, fits the usable area of the display it opens on.
+double fittedScale(SDL_Window* window, const Stage& stage, double scale) {
+  SDL_Rect usable{};
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return scale;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);  // 0 where unknown
+  const Letterbox fit = Letterbox::fit(stage.stageWidth, stage.stageHeight, usable.w - left - right,
+                                       usable.h - top - bottom);
+  if (fit.scale <= 0 || fit.scale >= scale) return scale;
+  trace("sdl: " + scaleText(scale) + "x does not fit the display's usable area " + sizeText(usable.w, usable.h) +
+        ", opening at " + scaleText(fit.scale) + "x");
+  return fit.scale;
 }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlWindowOptions options) {
+SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::move(names)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(kSubsystems) != 0)
     throw NoDisplayError(std::string("cannot open a display: ") + SDL_GetError());
-  if (!SDL_getenv("SDL_VIDEODRIVER") && isOffscreen(SDL_GetCurrentVideoDriver())) {
-    std::string driver = SDL_GetCurrentVideoDriver();
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && isOffscreen(driver.c_str())) {
     SDL_QuitSubSystem(kSubsystems);
     throw NoDisplayError("cannot open a display: SDL found only its '" + driver + "' video driver");
   }
-  Stage& stage = Runtime::instance().stage();
-  int w = std::max(1, static_cast<int>(std::lround(stage.stageWidth * options.scale)));
-  int h = std::max(1, static_cast<int>(std::lround(stage.stageHeight * options.scale)));
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The window's surface is filled by the CPU; SDL would otherwise put a GPU texture behind it.
+  // Wayland has no surface of its own, so there SDL keeps the texture.
+  if (driver != "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Stage& stage = Runtime::instance().stage();
+  window_ = SDL_CreateWindow(this->names().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             windowSize(stage.stageWidth, scale), windowSize(stage.stageHeight, scale),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(kSubsystems);
     throw NoDisplayError("cannot open a window: " + why);
   }
-  sdlRenderer_ = createRenderer(window_);
-  if (!sdlRenderer_) {
-    std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(kSubsystems);
-    throw NoDisplayError("cannot create a renderer: " + why);
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdlRenderer_, &info);
+  const double fitted = fittedScale(window_, stage, scale);
+  const int w = windowSize(stage.stageWidth, fitted), h = windowSize(stage.stageHeight, fitted);
+  SDL_SetWindowSize(window_, w, h);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   trace(std::string("sdl: video driver ") + SDL_GetCurrentVideoDriver() + ", window " + sizeText(w, h) +
-        ", renderer " + (info.name ? info.name : "?") +
-        ((info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : " (software)"));
+        ", drawn on the window surface");
   Runtime::instance().setClock(std::make_unique<SteadyClock>());
 }
 
 SdlPlatform::~SdlPlatform() {
   if (captured_) SDL_CaptureMouse(SDL_FALSE);
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(sdlRenderer_);
+  if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kSubsystems);
 }
 
+std::shared_ptr<AudioDevice> SdlPlatform::openAudio() { return std::make_shared<SdlMixerAudioDevice>(); }
+
 void SdlPlatform::run() {
+  SDL_ShowWindow(window_);  // only now: a start that fails never flashes a window
+  windowStale_ = true;
   nextFrame_ = Runtime::instance().clock().now();
   while (!Runtime::instance().application().exitRequested()) {
     double wait = step();
     if (wait > 1) SDL_Delay(static_cast<Uint32>(wait));
   }
-  trace("sdl: exit requested, closing the window");
+  trace("sdl: exit requested, closing the window (" + std::to_string(draws_) + " drawings in " +
+        std::to_string(Runtime::instance().tickCount()) + " frames)");
 }
 
 double SdlPlatform::step() {
@@ -102,12 +113,16 @@ double SdlPlatform::step() {
   double frameMs = 1000.0 / std::max(1.0, rt.frameRate());
   double now = rt.clock().now();
   if (now < nextFrame_) return nextFrame_ - now;
-  rt.tick();
+  frame();
   nextFrame_ += frameMs;
   // After a stall (a breakpoint, a dragged window) go on from now instead of catching up.
   if (now - nextFrame_ > 4 * frameMs) nextFrame_ = now + frameMs;
-  drawFrame();
   return 0;
+}
+
+void SdlPlatform::frame() {
+  Runtime::instance().tick();
+  show();
 }
 
 void SdlPlatform::pollEvents() {
@@ -124,11 +139,12 @@ void SdlPlatform::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue([&app] { app.activate(); });
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue([&app] { app.deactivate(); });
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        windowStale_ = true;
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-        queue([&app] { app.backKey(); });
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Platform::backKey();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -160,12 +176,9 @@ void SdlPlatform::handle(const SDL_Event& e) {
 
 void SdlPlatform::pointer(int kind, double windowX, double windowY) {
   Point p = windowBox().toStage({windowX, windowY});
-  queue([kind, p] {
-    Stage& stage = Runtime::instance().stage();
-    if (kind == Down) stage.pointerDown(p.x, p.y);
-    if (kind == Move) stage.pointerMove(p.x, p.y);
-    if (kind == Up) stage.pointerUp(p.x, p.y);
-  });
+  if (kind == Down) pointerDown(p.x, p.y);
+  if (kind == Move) pointerMove(p.x, p.y);
+  if (kind == Up) pointerUp(p.x, p.y);
 }
 
 Letterbox SdlPlatform::windowBox() const {
@@ -175,34 +188,44 @@ Letterbox SdlPlatform::windowBox() const {
   return Letterbox::fit(stage.stageWidth, stage.stageHeight, w, h);
 }
 
-void SdlPlatform::ensureCanvas(int width, int height, double scale) {
-  canvasScale_ = scale;
+void SdlPlatform::ensureCanvas(int width, int height) {
   if (canvas_ && canvas_->width() == width && canvas_->height() == height) return;
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
-  if (!texture_) throw std::runtime_error(std::string("sdl: cannot create the stage texture: ") + SDL_GetError());
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
+  canvasSurface_ = nullptr;
   canvas_ = std::make_unique<Canvas>(width, height);
-  trace("sdl: drawing the stage at " + scaleText(scale) + "x (" + sizeText(width, height) + ")");
+  canvasSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(canvas_->data()), width, height,
+                                                      32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!canvasSurface_) throw std::runtime_error(std::string("sdl: cannot wrap the stage image: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(canvasSurface_, SDL_BLENDMODE_NONE);
+  drawn_ = false;
+  trace("sdl: drawing the stage at " + scaleText(canvasScale_) + "x (" + sizeText(width, height) + ")");
 }
 
-void SdlPlatform::drawFrame() {
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+void SdlPlatform::show() {
   const Stage& stage = Runtime::instance().stage();
-  Letterbox box = Letterbox::fit(stage.stageWidth, stage.stageHeight, outW, outH);
+  const std::uint64_t signature = displaySignature(stage);
+  if (drawn_ && signature == signature_ && !windowStale_) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);  // a new one after a resize
+  if (!target) return;
+  Letterbox box = Letterbox::fit(stage.stageWidth, stage.stageHeight, target->w, target->h);
   if (box.scale <= 0) return;  // minimised
-  double scale = std::min(box.scale, kMaxDrawScale);
-  ensureCanvas(scaledSize(stage.stageWidth, scale), scaledSize(stage.stageHeight, scale), scale);
-  renderer_.renderStage(stage, *canvas_, canvasScale_, kStageColour);
-  SDL_UpdateTexture(texture_, nullptr, canvas_->data(), canvas_->width() * 4);
-  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-  SDL_RenderClear(sdlRenderer_);
+  const double scale = std::min(box.scale, kMaxDrawScale);
+  if (scale != canvasScale_) drawn_ = false;
+  canvasScale_ = scale;
+  ensureCanvas(scaledSize(stage.stageWidth, scale), scaledSize(stage.stageHeight, scale));
+  if (!drawn_ || signature != signature_) {
+    renderer().renderStage(stage, *canvas_, scale, kStageColour);
+    signature_ = signature;
+    drawn_ = true;
+    ++draws_;
+  }
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   SDL_Rect dst{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                static_cast<int>(std::lround(box.width)), static_cast<int>(std::lround(box.height))};
-  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(sdlRenderer_);
+  SDL_BlitScaled(canvasSurface_, nullptr, target, &dst);
+  SDL_UpdateWindowSurface(window_);
+  windowStale_ = false;
+  ++presents_;
 }
 
 }  // namespace rt

@@ -1,21 +1,23 @@
 #pragma once
 // The window platform on SDL2: a resizable window showing the stage scaled and letterboxed
-// (2x by default), drawn by the renderer into a streaming texture once per tick. Mouse and
-// touch become the pointer (captured while held, so a release outside the window still
-// reaches the stage); Escape and the Android back key are the Back key; window focus is
-// activate / deactivate; closing the window exits. The runtime gets a real-time clock.
+// (2x by default, less when that would not fit the display's usable area). Each tick the stage
+// is drawn by the renderer only when what it shows has changed (see DisplaySignature.h), and
+// the image goes to the window's own surface, without a GPU driver. Mouse and touch become the
+// pointer (captured while held, so a release outside the window still reaches the stage);
+// Escape and the Android back key are the Back key; window focus is activate / deactivate;
+// closing the window exits. The runtime gets a real-time clock.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "runtime/core/Geometry.h"
+#include "runtime/platform/Platform.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Letterbox.h"
-#include "runtime/render/Renderer.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace rt {
@@ -26,39 +28,45 @@ class NoDisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct SdlWindowOptions {
-  std::string title = "Emberlorn";
-  double scale = 2;  // initial window size in stage pixels
-};
-
-class SdlPlatform {
+class SdlPlatform : public Platform {
  public:
-  // Opens the window; throws NoDisplayError when there is no display.
-  explicit SdlPlatform(SdlWindowOptions options = {});
-  ~SdlPlatform();
-  SdlPlatform(const SdlPlatform&) = delete;
-  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  // Makes the window titled names.title at `scale` stage pixels (fitted to the display), shown
+  // once run() starts; throws NoDisplayError when there is no display.
+  SdlPlatform(ApplicationNames names, double scale = 2);
+  ~SdlPlatform() override;
 
-  // Ticks the runtime at its frame rate and draws each frame until the application exits.
+  std::string_view kind() const override { return "sdl"; }
+  // SDL_mixer; silent (and saying so once) without a sound device.
+  std::shared_ptr<AudioDevice> openAudio() override;
+
+  // Ticks the runtime at its frame rate and shows each frame until the application exits.
   void run();
-  // Queues pending window input, then ticks and draws if a frame is due. Returns the
-  // milliseconds until the next frame is due (0 when it ticked).
+  // Queues pending window input, then runs a frame if one is due. Returns the milliseconds
+  // until the next frame is due (0 when it ran one).
   double step();
+  // One frame now: a tick, then the stage shown if it changed (or the window needs it again).
+  void frame();
+  // How many times the stage was drawn, and how many times the window was updated.
+  long long drawCount() const { return draws_; }
+  long long presentCount() const { return presents_; }
 
  private:
   void pollEvents();
   void handle(const SDL_Event& e);
   void pointer(int kind, double windowX, double windowY);
-  void drawFrame();
-  void ensureCanvas(int width, int height, double scale);
+  void show();
+  void ensureCanvas(int width, int height);
   Letterbox windowBox() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
+  SDL_Surface* canvasSurface_ = nullptr;  // the canvas's pixels as an SDL surface
   double canvasScale_ = 0;
-  Renderer renderer_;
+  bool drawn_ = false;         // the canvas holds a drawing of the last signature at canvasScale_
+  std::uint64_t signature_ = 0;
+  bool windowStale_ = true;    // the window must be updated even if the stage did not change
+  long long draws_ = 0;
+  long long presents_ = 0;
   double nextFrame_ = 0;
   long long activeFinger_ = -1;
   bool captured_ = false;

@@ -25,6 +25,7 @@ class CallBackContainer {
   CallBackContainer() = delete;
 
  private:
+  friend void resetToolsState();
   static inline double _callbackRandomIndex = 0;
 };
 

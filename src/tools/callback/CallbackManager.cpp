@@ -18,6 +18,18 @@ std::unique_ptr<CallbackManager>& shared() {
 }
 }  // namespace
 
+CallbackManager* CallbackManager::existing() { return shared().get(); }
+
+void CallbackHandle::reset() {
+  // The tag lives only in its entry, so a live tag means the entry is still there.
+  if (!tag_.expired())
+    if (auto* registry = CallbackManager::existing()) {
+      auto it = registry->_callbackList.find(id_);
+      if (it != registry->_callbackList.end() && it->second.tag == tag_.lock()) registry->_callbackList.erase(it);
+    }
+  tag_.reset();
+}
+
 CallbackManager& CallbackManager::instance() {
   if (!shared()) shared() = std::make_unique<CallbackManager>();
   return *shared();
@@ -35,7 +47,7 @@ void CallbackManager::resetForTests() {
 
 bool CallbackManager::hasCallback(const std::string& id) const {
   auto it = _callbackList.find(id);
-  return it != _callbackList.end() && it->second != nullptr;
+  return it != _callbackList.end() && it->second.fn != nullptr;
 }
 
 bool CallbackManager::addCallback(const std::string& id, Callback f, bool isCover) {
@@ -44,8 +56,15 @@ bool CallbackManager::addCallback(const std::string& id, Callback f, bool isCove
             "因为有相同ID添加失败!  id = " + id);
     return false;
   }
-  _callbackList[id] = std::move(f);
+  _callbackList[id] = Entry{std::move(f), nullptr};
   return true;
+}
+
+CallbackHandle CallbackManager::subscribeCallback(const std::string& id, Callback f, bool isCover) {
+  if (!addCallback(id, std::move(f), isCover)) return {};
+  auto tag = std::make_shared<const char>();
+  _callbackList[id].tag = tag;
+  return CallbackHandle(id, tag);
 }
 
 bool CallbackManager::removeCallback(const std::string& id) {
@@ -63,7 +82,7 @@ bool CallbackManager::executeCallback(const std::string& id, const CallbackArgs&
     return false;
   }
   // A copy, so the function may replace or remove its own entry while it runs.
-  Callback f = _callbackList[id];
+  Callback f = _callbackList[id].fn;
   f(args);
   return true;
 }
@@ -71,9 +90,18 @@ bool CallbackManager::executeCallback(const std::string& id, const CallbackArgs&
 void CallbackManager::addButtonEventCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id,
                                              const std::string& eventType, bool useCapture, int priority, bool) {
   if (!btn) return;
+  forgetDeadButtons();
   buttonClickDictionary[btn.get()] = {btn, id};
-  buttonListeners_.push_back(btn->addEventListener(
-      eventType, [this](rt::Event& e) { onButtonEvent(e); }, {.useCapture = useCapture, .priority = priority}));
+  auto& listener = buttonListeners_[{btn.get(), eventType, useCapture}];
+  if (listener.subscription.active() && !listener.button.expired()) return;  // already listening
+  listener.button = btn;
+  listener.subscription = btn->addEventListener(
+      eventType, [this](rt::Event& e) { onButtonEvent(e); }, {.useCapture = useCapture, .priority = priority});
+}
+
+void CallbackManager::forgetDeadButtons() {
+  std::erase_if(buttonClickDictionary, [](const auto& kv) { return kv.second.first.expired(); });
+  std::erase_if(buttonListeners_, [](const auto& kv) { return kv.second.button.expired(); });
 }
 
 void CallbackManager::removeButtonClickCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id) {

@@ -2,7 +2,6 @@
 
 #include "runtime/display/Create.h"
 #include "src/tools/callback/CallBackContainer.h"
-#include "src/tools/callback/addCallback.h"
 #include "src/tools/save/SaveBase.h"
 #include "src/tools/utils/clearChildren.h"
 #include "src/tools/utils/myTrace.h"
@@ -14,15 +13,18 @@ void SceneBoxBase::construct() {
   initAMF3();
   scenes_.clear();
   container_ = rt::make<rt::Sprite>();
-  auto go = [this](const char* scene) {
-    return [this, scene](const CallbackArgs&) { switchScene(scene); };
+  // The registry outlives the box: the box holds its registrations, so they end with it.
+  navigation_.clear();
+  auto go = [this](const char* id, const char* scene) {
+    navigation_.push_back(CallbackManager::instance().subscribeCallback(
+        id, [this, scene](const CallbackArgs&) { switchScene(scene); }));
   };
-  addCallback(CallBackContainer::LAYER_START_START, go(SCENE_START));
-  addCallback(CallBackContainer::LAYER_START_INSTRUCTIONS, go(SCENE_INSTRUCTIONS));
-  addCallback(CallBackContainer::LAYER_START_CREDITS, go(SCENE_CREDITS));
-  addCallback(CallBackContainer::LAYER_START_WIN, go(SCENE_WIN));
-  addCallback(CallBackContainer::LAYER_START_OVER, go(SCENE_OVER));
-  addCallback(CallBackContainer::LAYER_START_START, go(SCENE_START));  // the main-menu reaction
+  go(CallBackContainer::LAYER_START_START, SCENE_START);
+  go(CallBackContainer::LAYER_START_INSTRUCTIONS, SCENE_INSTRUCTIONS);
+  go(CallBackContainer::LAYER_START_CREDITS, SCENE_CREDITS);
+  go(CallBackContainer::LAYER_START_WIN, SCENE_WIN);
+  go(CallBackContainer::LAYER_START_OVER, SCENE_OVER);
+  go(CallBackContainer::LAYER_START_START, SCENE_START);  // the main-menu reaction
   addChildAt(container_, 0);
 }
 

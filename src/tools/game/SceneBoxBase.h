@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include "runtime/display/MovieClip.h"
+#include "src/tools/callback/CallbackManager.h"
 #include "src/tools/game/SceneBase.h"
 
 namespace tools {
@@ -42,6 +45,7 @@ class SceneBoxBase : public rt::MovieClip {
   std::map<std::string, std::shared_ptr<SceneBase>> scenes_;
   std::shared_ptr<rt::Sprite> container_;
   std::string state_ = SCENE_NONE;
+  std::vector<CallbackHandle> navigation_;
 };
 
 }  // namespace tools

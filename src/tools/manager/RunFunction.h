@@ -6,7 +6,9 @@
 // expired: the run list skips it and drops it. An empty entry is skipped.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace tools {
 
@@ -14,16 +16,27 @@ class RunFunction {
  public:
   RunFunction() = default;
 
-  // The member function `method` of `obj`.
-  template <class T>
-  static RunFunction bind(const std::weak_ptr<T>& obj, void (T::*method)()) {
+  // The member function `method` of `obj`. The pointer may be of a base class of the method's
+  // class, as weak_from_this() gives it; the object must then be of the method's class.
+  template <class T, class C>
+  static RunFunction bind(const std::weak_ptr<T>& obj, void (C::*method)()) {
+    std::weak_ptr<C> target;
+    if constexpr (std::is_convertible_v<T*, C*>) {
+      target = obj;
+    } else {
+      static_assert(std::is_base_of_v<T, C>, "the method belongs to no class of the object");
+      auto live = obj.lock();
+      auto cast = std::dynamic_pointer_cast<C>(live);
+      if (live && !cast) throw std::invalid_argument("RunFunction::bind: the object is not of the method's class");
+      target = cast;
+    }
     std::string key(reinterpret_cast<const char*>(&method), sizeof(method));
-    return make(obj, std::move(key), [obj, method] {
-      if (auto o = obj.lock()) (o.get()->*method)();
+    return make(obj, std::move(key), [target, method] {
+      if (auto o = target.lock()) (o.get()->*method)();
     });
   }
-  template <class T>
-  static RunFunction bind(const std::shared_ptr<T>& obj, void (T::*method)()) {
+  template <class T, class C>
+  static RunFunction bind(const std::shared_ptr<T>& obj, void (C::*method)()) {
     return bind(std::weak_ptr<T>(obj), method);
   }
   // A free-standing function under a key chosen by its owner; it runs only while the owner lives.

@@ -19,7 +19,7 @@ std::string& installationFolder() {
 rt::amf3::Value ObjectLoader::readObject(const std::string& url) {
   auto bytes = rt::Storage::read(url);
   if (!bytes) return nullptr;
-  return rt::amf3::decode(*bytes);
+  return rt::amf3::decodeWhole(*bytes);
 }
 
 rt::amf3::Value ObjectLoader::readObjectByByteArray(std::span<const std::uint8_t> bytes, std::size_t& position) {

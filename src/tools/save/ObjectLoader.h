@@ -19,7 +19,8 @@ class ObjectLoader {
   using Picker = std::function<std::optional<std::string>(const std::string& start, const std::string& title,
                                                           const std::vector<std::string>& typeFilter)>;
 
-  // Null when no file exists at the native path; otherwise the one value at its start.
+  // Null when no file exists at the native path; otherwise the one value the file holds. A file
+  // with bytes after its value, or with a string that is not UTF-8, throws rt::amf3::DecodeError.
   static rt::amf3::Value readObject(const std::string& url);
   // Reads one value at position and moves position past it.
   static rt::amf3::Value readObjectByByteArray(std::span<const std::uint8_t> bytes, std::size_t& position);

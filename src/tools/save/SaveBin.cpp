@@ -24,6 +24,18 @@ void SaveBin::saveByByteArray(const std::string& name, std::span<const std::uint
 
 rt::amf3::Value SaveBin::load(const std::string& name) { return ObjectLoader::readObject(pathOf(name)); }
 
+std::string SaveBin::folder() {
+  std::string path = rt::Storage::folder() + link;
+  path.pop_back();  // link ends in a separator
+  return path;
+}
+
+std::size_t SaveBin::removeStaleTemporaries() {
+  const std::size_t removed = rt::Storage::removeStaleTemporaries(folder());
+  if (removed > 0) myTrace("SaveBin: removed " + std::to_string(removed) + " temporaries of saves cut short");
+  return removed;
+}
+
 void SaveBin::writeIOErrorHandler() { throw std::runtime_error("save error!"); }
 
 }  // namespace tools

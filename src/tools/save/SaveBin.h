@@ -32,6 +32,10 @@ class SaveBin {
   // The value read from the file (typed by its alias), or null when there is no file. A file
   // that does not decode throws rt::amf3::DecodeError.
   static rt::amf3::Value load(const std::string& name);
+  // The folder the save files lie in (the storage folder's path followed by `link`).
+  static std::string folder();
+  // Removes what saves cut short left in the save folder (see rt::Storage::removeStaleTemporaries).
+  static std::size_t removeStaleTemporaries();
   // Raises "save error!".
   [[noreturn]] static void writeIOErrorHandler();
 };

@@ -6,6 +6,7 @@
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/SoundLibrary.h"
+#include "runtime/net/HttpClient.h"
 #include "src/tools/utils/MyTraceLevel.h"
 #include "src/tools/utils/myTrace.h"
 #include "src/tools/utils/numberToString.h"
@@ -17,6 +18,9 @@ const std::string kEffect = "音效";
 const std::string kTrack = "音乐";
 
 void systemTrace(const std::string& text) { myTrace(text, MyTraceLevel::LEVEL_SYSTEM); }
+
+// A linked track is a whole music file in memory.
+constexpr std::size_t kMaxLinkedMusicBytes = 32 * 1024 * 1024;
 
 double clampedVolume(double vol) { return std::clamp(vol, 0.0, 1.0); }
 
@@ -76,6 +80,24 @@ void SoundManager::addMusic(const std::string& sndStr, double vol) {
   addMusicBySound(librarySound(sndStr), vol);
 }
 
+void SoundManager::addMusicByLink(const std::string& sndName, double vol, const std::string& link) {
+  addMusicBySound(std::make_shared<const rt::Sound>(sndName, 44100, std::vector<std::int16_t>{}), vol, sndName, true);
+  rt::HttpRequest request;
+  request.url = link;
+  request.kind = "musicLink";
+  request.maxBytes = kMaxLinkedMusicBytes;
+  rt::HttpClient::current().send(std::move(request), [this, alive = std::weak_ptr<int>(alive_), sndName](
+                                                         const rt::HttpResponse& r) {
+    if (!alive.lock()) return;
+    auto track = _musicList.find(sndName);
+    if (r.outcome != rt::HttpOutcome::Ok || r.body.empty()) {
+      systemTrace("SoundManager认为这个连接是无效的，所以无法加载哦= =|||...");
+      return;
+    }
+    if (track != _musicList.end()) track->second.sound = rt::Sound::encoded(sndName, r.body);
+  });
+}
+
 void SoundManager::addSoundBySound(std::shared_ptr<const rt::Sound> snd, double vol,
                                    const std::string& sndName) {
   requireSound(snd);
@@ -115,6 +137,8 @@ void SoundManager::start(SoundObj& record, std::uint32_t num, double vol,
   try {
     record.channel = rt::AudioDevice::current().play(*record.sound, deviceLoops(num), volume);
   } catch (const std::exception&) {
+    // The failed start is the latest: no earlier channel may be stopped in its name.
+    record.channel.reset();
     systemTrace("SoundManager播放" + kind + "时报错。");
     return;
   }

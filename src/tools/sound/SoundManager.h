@@ -42,6 +42,10 @@ class SoundManager {
   // when the library lacks it.
   void addSound(const std::string& sndStr, double vol = 1);
   void addMusic(const std::string& sndStr, double vol = 1);
+  // Registers a track under sndName at once and loads its sound from the address link (an
+  // https address) through the runtime's HTTP client; the loaded file replaces the silent
+  // stand-in when it arrives. A failed load writes a line and leaves the track silent.
+  void addMusicByLink(const std::string& sndName, double vol = 1, const std::string& link = "");
   // Registers an effect under sndName, or under the sound's name when sndName is empty.
   void addSoundBySound(std::shared_ptr<const rt::Sound> snd, double vol = 1,
                        const std::string& sndName = "");
@@ -91,6 +95,8 @@ class SoundManager {
   void restoreAllMusic();
 
  private:
+  // Completions of link loads hold this weakly: a dropped registry is never called.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   // Starts the record's sound num times, at vol from 0 to 1 or else at its registered
   // volume (the master one in master mode), keeps the channel and writes the play line;
   // kind is the word for effect or track in the lines.

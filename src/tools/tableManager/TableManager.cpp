@@ -57,20 +57,23 @@ void TableManager::init(std::shared_ptr<rt::DisplayObjectContainer> o, int row, 
   _pageModel = std::move(pageModel);
   if (_pageModel) {
     _pageModel->init(100);
-    _pageModel->setCallbackPrevPageButtonClick([this](rt::Event* e) { prevPage(e); });
-    _pageModel->setCallbackNextPageButtonClick([this](rt::Event* e) { nextPage(e); });
+    // The page model may outlive the manager: its buttons then do nothing.
+    _pageModel->setCallbackPrevPageButtonClick(lifetime_.guard([this](rt::Event* e) { prevPage(e); }));
+    _pageModel->setCallbackNextPageButtonClick(lifetime_.guard([this](rt::Event* e) { nextPage(e); }));
   }
   itemListeners_.clear();
-  _itemMCArray.reset();
+  // New empty lists first, so a cell class that does not resolve leaves no cells.
+  _itemMCArray = CellList{};
   _itemVOArray = VOList{};
   CellList cells;
   for (int i = 0; i < row * col; ++i) {
     auto cell = std::dynamic_pointer_cast<TableItemBase>(rt::Library::instance().createByClass(itemType));
     if (!cell) throw std::invalid_argument("TableManager: " + itemType + " is not a cell class");
     cell->visible = false;
-    if (_containerMc) _containerMc->addChild(cell);
     cells.push_back(cell);
   }
+  for (auto& cell : cells)
+    if (_containerMc) _containerMc->addChild(cell);
   _itemMCArray = std::move(cells);
   changeLocation();
 }
@@ -120,6 +123,7 @@ TableItemVOPtr TableManager::getVOById(const std::string& id) const {
 void TableManager::addItemVO(const TableItemVOPtr& vo) {
   requireAllowed("我是TableManager , 此面板不允许添加操作,请使用相应修改方法.囧rz~~");
   if (!_itemVOArray) throw std::logic_error("请先初始化 init()，再添加数据~");
+  if (!vo) throw std::invalid_argument("TableManager: addItemVO needs a record, not null");
   updateVOPos(*vo, static_cast<int>(_itemVOArray->size()));
   _itemVOArray->push_back(vo);
 }
@@ -158,13 +162,19 @@ TableManager::CellList& TableManager::getItemMCArray() {
   return *_itemMCArray;
 }
 
+int TableManager::pagesOfLength() const {
+  int k = _row * _col;
+  int n = length();
+  return std::max(1, k > 0 ? (n + k - 1) / k : 1);
+}
+
 void TableManager::prevPage(rt::Event*) {
-  _pageNumCurr = std::clamp(_pageNumCurr - 1, 1, std::max(1, _pageNumMax));
+  _pageNumCurr = std::clamp(_pageNumCurr - 1, 1, pagesOfLength());
   refreshAll();
 }
 
 void TableManager::nextPage(rt::Event*) {
-  _pageNumCurr = std::clamp(_pageNumCurr + 1, 1, std::max(1, _pageNumMax));
+  _pageNumCurr = std::clamp(_pageNumCurr + 1, 1, pagesOfLength());
   refreshAll();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/events/Lifetime.h"
 #include "src/tools/tableManager/TableItemBase.h"
 #include "src/tools/tableManager/TableItemVO.h"
 #include "src/tools/tableManager/TablePage.h"
@@ -48,7 +49,8 @@ class TableManager {
   VOList& getItemVOArray();
   CellList& getItemMCArray();
 
-  // One page back or on, kept within 1 to pageNumMax.
+  // One page back or on, kept within 1 and the page count of the list as it is now (which
+  // pageNumMax shows only after the next refreshAll).
   void prevPage(rt::Event* e = nullptr);
   void nextPage(rt::Event* e = nullptr);
   void refreshText();
@@ -63,6 +65,7 @@ class TableManager {
 
  private:
   void changeLocation();
+  int pagesOfLength() const;
   const VOList& list(const char* operation) const;
   void requireAllowed(const char* message) const;
 
@@ -80,6 +83,7 @@ class TableManager {
   bool _isAutoVisible = true;
   bool _isAllowAddVO = true;
   rt::Subscriptions itemListeners_;
+  rt::Lifetime lifetime_;
 };
 
 }  // namespace tools

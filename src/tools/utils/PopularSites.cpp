@@ -5,17 +5,25 @@
 
 namespace tools {
 namespace {
-void openPage(const char* setting, const char* def, const std::string& page) {
-  rt::UrlOpener::current().open(rt::Settings::instance().get(setting, def) + page, "_blank");
+enum Site { Facebook, Twitter, Sina };
+
+void openPage(Site site, const std::string& page) {
+  const rt::SettingInfo& s = PopularSites::settings()[site];
+  rt::UrlOpener::current().open(rt::Settings::instance().get(s.name, s.defaultValue) + page, "_blank");
 }
 }  // namespace
 
-void PopularSites::gotoFacebook(const std::string& page) {
-  openPage("popular.facebook", "https://www.facebook.com/", page);
+const std::vector<rt::SettingInfo>& PopularSites::settings() {
+  static const std::vector<rt::SettingInfo> list = {
+      {"popular.facebook", "https://www.facebook.com/", "base address of the game's Facebook page"},
+      {"popular.twitter", "https://twitter.com/", "base address of the game's Twitter page"},
+      {"popular.sina", "https://weibo.com/", "base address of the game's Sina Weibo page"},
+  };
+  return list;
 }
-void PopularSites::gotoTwitter(const std::string& page) {
-  openPage("popular.twitter", "https://twitter.com/", page);
-}
-void PopularSites::gotoSina(const std::string& page) { openPage("popular.sina", "https://weibo.com/", page); }
+
+void PopularSites::gotoFacebook(const std::string& page) { openPage(Facebook, page); }
+void PopularSites::gotoTwitter(const std::string& page) { openPage(Twitter, page); }
+void PopularSites::gotoSina(const std::string& page) { openPage(Sina, page); }
 
 }  // namespace tools

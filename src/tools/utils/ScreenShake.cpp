@@ -82,6 +82,12 @@ void ScreenShake::shake(const std::shared_ptr<rt::DisplayObject>& obj, const Dat
   start(rec, data);
 }
 
+void ScreenShake::stopAll() {
+  auto all = std::move(records());
+  records().clear();
+  for (auto& [obj, rec] : all) rec->tick.reset();
+}
+
 bool ScreenShake::isShaking(const rt::DisplayObject* obj) {
   auto it = records().find(obj);
   return it != records().end() && it->second->running;

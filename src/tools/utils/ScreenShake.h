@@ -19,6 +19,8 @@ class ScreenShake {
   static void shake(const std::shared_ptr<rt::DisplayObject>& obj, const Data& data, bool multShakeAble = false);
   // Whether obj has a shake running.
   static bool isShaking(const rt::DisplayObject* obj);
+  // Ends every shake where it stands and lets go of the shaken objects (a new run starts).
+  static void stopAll();
 };
 
 }  // namespace tools

@@ -23,7 +23,7 @@
 #include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "tests/support/Harness.h"
-#include "tests/support/game/GameLibrary.h"
+#include "app/harness/GameLibrary.h"
 
 namespace controllertest {
 

@@ -13,7 +13,7 @@
 #include "src/ItemLibrary.h"
 #include "src/stringTable/StringTable.h"
 #include "tests/game/data/LibraryIndex.h"
-#include "tests/support/game/GameLibrary.h"
+#include "app/harness/GameLibrary.h"
 
 namespace {
 

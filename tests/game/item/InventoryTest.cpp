@@ -7,11 +7,11 @@
 #include "src/Quenfold.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/item/ItemBox.h"
-#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/standins/NimbrelCloudStorage.h"
 #include "runtime/storage/Storage.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 namespace itemtest {
 namespace {
@@ -283,7 +283,7 @@ TEST_F(Inventory, TheItemTableHoldsFortyNineRecordsWithTheirPictures) {
 TEST_F(Inventory, TheCloudButtonAsksBeforeItUploadsAndCancelOnlyCloses) {
   auto dialog = rt::Library::instance().create<AlertLayer>("AlertLayer");
   stage().addChild(dialog);
-  auto cloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
+  auto cloud = std::make_shared<standin::NimbrelCloudStorage>();
   Quenfold::exitDialog = dialog;
   Quenfold::nimbrelCloud = cloud;
   ASSERT_TRUE(panel().nimbrel_btn->visible);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/layer/BlackLayer.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace layertest {

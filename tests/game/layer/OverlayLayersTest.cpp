@@ -12,7 +12,7 @@
 #include "src/layer/item/ItemBox.h"
 #include "src/minigame/MiniGame.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 namespace layertest {
 namespace {

@@ -6,7 +6,7 @@
 #include "src/GameSwitchIds.h"
 #include "src/layer/item/ItemBox.h"
 #include "tests/game/save/SaveFixture.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 namespace savetest {
 namespace {

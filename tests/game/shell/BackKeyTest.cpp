@@ -2,7 +2,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/events/Event.h"
 #include "src/nimbrel/GameNimbrelWait.h"
-#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/standins/NimbrelCloudStorage.h"
 #include "src/scene/GameStartSence.h"
 #include "tests/game/shell/ShellFixture.h"
 

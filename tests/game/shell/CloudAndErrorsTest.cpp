@@ -9,7 +9,7 @@
 #include "src/OstrelSave.h"
 #include "src/QuenfoldErrorText.h"
 #include "src/nimbrel/GameNimbrelWait.h"
-#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/standins/NimbrelCloudStorage.h"
 #include "src/scene/GameStartSence.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/game/shell/ShellFixture.h"

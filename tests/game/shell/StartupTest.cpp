@@ -4,7 +4,7 @@
 #include "runtime/amf3/ClassRegistry.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/harness/InstancePath.h"
-#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/standins/NimbrelCloudStorage.h"
 #include "src/nimbrel/GameNimbrelWait.h"
 #include "src/scene/GameStartSence.h"
 #include "src/stringTable/StringTable.h"

@@ -150,6 +150,42 @@ TEST(amf3Codec, DecodeAtPositionReadsConsecutiveValues) {
   EXPECT_EQ(position, bytes.size());
 }
 
+// A whole buffer holds one value and only valid UTF-8 text; reading one value at a position
+// takes whatever is there, as a buffer of several values needs.
+TEST(amf3Codec, DecodeWholeRefusesBytesAfterTheValueAndTextThatIsNotUtf8) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* message;  // empty: the buffer reads whole
+  };
+  const std::vector<Case> cases = {
+      {"one value", {0x06, 0x07, 'a', 'b', 'c'}, ""},
+      {"text of several scripts", {0x06, 0x0D, 0xE5, 0xAD, 0x98, 0xE6, 0xA1, 0xA3}, ""},
+      {"text holding NUL", {0x06, 0x07, 'a', 0x00, 'b'}, ""},
+      {"a second value", {0x04, 0x01, 0x04, 0x02}, "2 of 4 bytes left after the value at offset 2"},
+      {"one stray byte", {0x01, 0x00}, "1 of 2 bytes left"},
+      {"a cut sequence", {0x06, 0x03, 0xC3}, "not valid UTF-8"},
+      {"a stray continuation byte", {0x06, 0x05, 'a', 0x80}, "not valid UTF-8"},
+      {"an overlong form", {0x06, 0x05, 0xC0, 0xAF}, "not valid UTF-8"},
+      {"a surrogate", {0x06, 0x07, 0xED, 0xA0, 0x80}, "not valid UTF-8"},
+      {"a member name", {0x0A, 0x0B, 0x01, 0x03, 0xFF, 0x04, 0x01, 0x01}, "not valid UTF-8"},
+  };
+  for (const auto& c : cases) {
+    std::size_t position = 0;
+    EXPECT_NO_THROW(decode(c.bytes, position)) << c.name;  // the lenient read takes it
+    if (!*c.message) {
+      EXPECT_TRUE(sameContent(decodeWhole(c.bytes), decode(c.bytes))) << c.name;
+      continue;
+    }
+    try {
+      decodeWhole(c.bytes);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const DecodeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+}
+
 TEST(amf3Codec, EncoderRefusesWhatTheFormatCannotHold) {
   auto loop = Array::make();
   loop->dense.push_back(Value(loop));

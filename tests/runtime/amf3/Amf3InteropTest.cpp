@@ -2,9 +2,12 @@
 // run by node): it reads what we write and we read what it writes, reference tables included.
 //
 // That package writes and reads the members of a typed sealed object as name/value pairs, where
-// the format puts all names in the traits and the values after them. The two forms agree for
-// typed objects of zero or one member, which the tests cover both ways; a record of more
-// members is covered by checking that we refuse the package's form instead of misreading it.
+// the format puts all names in the traits and the values after them. The two forms agree only
+// for the first object of a class with zero or one member, which the tests cover both ways. They
+// differ for a class of more members, and from the second object of a one-member class on: the
+// package refers to the traits already written and then writes the member's name again, where
+// the format puts the value. Both forms are checked to be refused, never misread: a save file
+// is read whole, so a name read as a value leaves bytes over after the value.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -165,10 +168,7 @@ std::map<std::string, Value> ourCases(const ClassRegistry& registry) {
   mixed->associative.set("key", Value("value"));
   cases["arrays"] = Value(objectOf({{"dense", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
                                     {"empty", Value(Array::make())}, {"assoc", Value(assoc)}, {"mixed", Value(mixed)}}));
-  cases["switches"] = Value(objectOf({{"switchObj", Value(sample::switchTable())}, {"currentHouse", Value("house_3")},
-                                      {"playerArray", Value(Array::make({Value(1), Value(2), Value(3)}))},
-                                      {"itemArray", Value(Array::make({Value("Item_102"), Value("Item_104")}))},
-                                      {"amuletBag", Value(Array::make())}}));
+  cases["switches"] = Value(sample::anonymousSave());
   cases["great"] = registry.wrap(std::make_shared<sample::GreatSave>());
   cases["badge"] = registry.wrap(std::make_shared<Badge>(Badge{"first"}));
   return cases;
@@ -205,10 +205,26 @@ TEST_F(amf3Interop, PeerTypedObjectsComeBackAsTheirClasses) {
   EXPECT_EQ(peerDecodes(encode(std::make_shared<Badge>(Badge{"x"}), registry))["class"], "Badge");
 }
 
-TEST_F(amf3Interop, PeerFormOfAManyMemberRecordIsRefusedNotMisread) {
-  // peer.js writes SaveRecord {version, score, level} with names and values interleaved.
-  const Bytes theirs = peerEncodes("record");
-  EXPECT_THROW(decode(theirs, registry), DecodeError);
+TEST_F(amf3Interop, PeerFormsThatDifferFromTheFormatAreRefusedNotMisread) {
+  // SaveRecord {version, score, level} with names and values interleaved.
+  EXPECT_THROW(decodeWhole(peerEncodes("record"), registry), DecodeError);
+  EXPECT_THROW(decode(peerEncodes("record"), registry), DecodeError);
+  // [Badge "first", Badge "second"]: the second names its member after the traits reference.
+  const Bytes badges = peerEncodes("badges");
+  EXPECT_THROW(decodeWhole(badges, registry), DecodeError) << "a string member cannot take the name's marker";
+  // Where the member may hold any kind (here: the class is not registered, so a plain object),
+  // reading one value takes the name's reference for the value `false` and leaves the rest.
+  const ClassRegistry plain;
+  std::size_t position = 0;
+  const Value misread = decode(badges, position, plain);
+  EXPECT_EQ(misread.asArray()->dense.at(1).asObject()->get("name"), Value(false));
+  EXPECT_LT(position, badges.size());
+  try {
+    decodeWhole(badges, plain);
+    FAIL() << "the peer's second Badge was accepted";
+  } catch (const DecodeError& e) {
+    EXPECT_NE(std::string(e.what()).find("bytes left after the value"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ inline ObjectPtr switchTable(int count = 146) {
   return table;
 }
 
+// The same fields as a plain (anonymous) object: the "switches" case of interop/peer.js.
+inline ObjectPtr anonymousSave() {
+  auto o = Object::make();
+  o->set("switchObj", Value(switchTable()));
+  o->set("currentHouse", Value("house_3"));
+  o->set("playerArray", Value(Array::make({Value(1), Value(2), Value(3)})));
+  o->set("itemArray", Value(Array::make({Value("Item_102"), Value("Item_104")})));
+  o->set("amuletBag", Value(Array::make()));
+  return o;
+}
+
 // A record as a save in the middle of a play writes it.
 inline std::shared_ptr<OstrelSave> midGameSave() {
   auto save = std::make_shared<OstrelSave>();

@@ -1,6 +1,8 @@
 // Dispatch: phases, listener snapshots, subscriptions, and errors in handlers.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "tests/support/RuntimeFixture.h"
@@ -90,6 +92,35 @@ TEST_F(EventsTest, ADeadOwnersSubscriptionIsGoneAndAReleasedObjectIsNeverCalled)
   }
   EXPECT_FALSE(orphan.active());
   orphan.reset();
+}
+
+TEST_F(EventsTest, StageEventsReachEachDescendantOnceEvenWhenAHandlerAddsChildren) {
+  auto parent = rt::make<rt::Sprite>();
+  auto kept = rt::make<rt::Sprite>();
+  auto taken = rt::make<rt::Sprite>();
+  auto late = rt::make<rt::Sprite>();
+  parent->addChild(kept);
+  parent->addChild(taken);
+  std::map<std::string, int> added, removed;
+  rt::Subscriptions subs;
+  auto count = [&](rt::Sprite& s, const std::string& name) {
+    subs += s.addEventListener(rt::Event::ADDED_TO_STAGE, [&added, name](rt::Event&) { ++added[name]; });
+    subs += s.addEventListener(rt::Event::REMOVED_FROM_STAGE, [&removed, name](rt::Event&) { ++removed[name]; });
+  };
+  count(*kept, "kept");
+  count(*taken, "taken");
+  count(*late, "late");
+  subs += parent->addEventListener(rt::Event::ADDED_TO_STAGE, [&](rt::Event&) {
+    parent->addChild(late);
+    parent->removeChild(taken);
+  });
+  stage().addChild(parent);
+  // taken left before its turn: no ADDED_TO_STAGE, and its own removal (from a parent on the
+  // stage) told it so.
+  EXPECT_EQ(added, (std::map<std::string, int>{{"kept", 1}, {"late", 1}}));
+  EXPECT_EQ(removed, (std::map<std::string, int>{{"taken", 1}}));
+  stage().removeChild(parent);
+  EXPECT_EQ(removed, (std::map<std::string, int>{{"kept", 1}, {"late", 1}, {"taken", 1}}));
 }
 
 TEST_F(EventsTest, AnExceptionInAHandlerReachesTheUncaughtErrorEventAndTheLoopGoesOn) {

@@ -71,6 +71,35 @@ TEST_F(PointerTest, OverAndOutAlsoWhileThePointerIsHeld) {
   EXPECT_EQ(events, (std::vector<std::string>{"a:mouseOver", "a:mouseOut", "b:mouseOver"}));
 }
 
+TEST_F(PointerTest, TheTopmostOfOverlappingObjectsTakesTheTap) {
+  auto lowPanel = box(0, 0, 100, 100, "lowPanel");
+  auto highPanel = box(50, 0, 100, 100, "highPanel");
+  auto bottom = box(0, 0, 40, 40, "bottom", lowPanel.get());
+  auto top = box(20, 20, 40, 40, "top", lowPanel.get());
+  for (auto* o : {bottom.get(), top.get(), lowPanel.get(), highPanel.get()}) record(*o, rt::MouseEvent::CLICK);
+  stage().pointerDown(30, 30);  // both children of one container
+  stage().pointerUp(30, 30);
+  stage().pointerDown(70, 50);  // two containers on the stage
+  stage().pointerUp(70, 50);
+  stage().pointerDown(10, 10);  // only the bottom child
+  stage().pointerUp(10, 10);
+  EXPECT_EQ(events, (std::vector<std::string>{"top:click", "highPanel:click", "bottom:click"}));
+}
+
+TEST_F(PointerTest, AnObjectScaledToZeroHitsNothing) {
+  auto under = box(0, 0, 100, 100, "under");
+  auto bar = box(0, 0, 100, 100, "bar");
+  auto kid = box(10, 10, 20, 20, "kid", bar.get());
+  for (auto [sx, sy] : {std::pair{0.0, 1.0}, {1.0, 0.0}, {0.0, 0.0}}) {
+    bar->scaleX = sx;
+    bar->scaleY = sy;
+    EXPECT_EQ(targetName(0, 0), "under");
+    EXPECT_EQ(targetName(15, 15), "under");
+    EXPECT_FALSE(bar->hitTestPoint(0, 0, true));
+    EXPECT_FALSE(kid->hitTestPoint(15, 15, true));
+  }
+}
+
 TEST_F(PointerTest, MouseEnabledAndMouseChildrenAreSeparate) {
   auto panel = box(0, 0, 200, 200, "panel");
   auto child = box(10, 10, 50, 50, "child", panel.get());

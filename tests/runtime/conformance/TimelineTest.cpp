@@ -93,6 +93,16 @@ TEST_F(TimelineTest, GotoFromAnotherClipsScriptCancelsThePendingScript) {
   EXPECT_EQ(order, (std::vector<std::string>{"a2", "b3"}));
 }
 
+TEST_F(TimelineTest, AllClipsAdvanceBeforeAnyEnteredFrameScriptRuns) {
+  auto first = rt::make<rt::MovieClip>();
+  auto second = rt::make<rt::MovieClip>();
+  for (auto* c : {first.get(), second.get()}) c->setTotalFrames(3);
+  first->addFrameScript(2, [&] { calls.push_back("first sees second at " + std::to_string(second->currentFrame())); });
+  second->addFrameScript(2, [&] { calls.push_back("second sees first at " + std::to_string(first->currentFrame())); });
+  tick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first sees second at 2", "second sees first at 2"}));
+}
+
 TEST_F(TimelineTest, LabelsAndClamping) {
   auto& lib = rt::Library::instance();
   lib.loadJson(R"({"symbols": {"Door": {"frames": 4, "labels": {"shut": 1, "open": 3}, "stops": [1, 3]}}})",
@@ -160,6 +170,55 @@ TEST_F(TimelineTest, FrameSpanChildrenAreRecreatedOnReEntryAndPersistentOnesKept
   EXPECT_EQ(again->alpha, 1);  // fresh
   EXPECT_EQ(lamp->getChildByName("base_mc"), base);
   EXPECT_EQ(base->alpha, 0.5);
+}
+
+// Code takes over from the timeline.
+const char* kRoom = R"({"symbols": {
+  "Room": {"frames": 3, "children": [
+    {"name": "base_mc", "x": 10, "look": [{"rect": [0, 0, 10, 10], "fill": "#333333"}],
+     "keys": {"2": {"x": 50, "rotation": 45}}},
+    {"name": "key_mc", "look": [{"rect": [0, 0, 4, 4], "fill": "#FFCC00"}]},
+    {"name": "glow_mc", "frames": [2, 3], "look": [{"circle": [5, 5, 4], "fill": "#FFFF00"}]}
+  ]}}})";
+
+TEST_F(TimelineTest, AChildThatCodeRemovesOrMovesIsNotMadeAgainWhileInItsSpan) {
+  rt::Library::instance().loadJson(kRoom, "room.json");
+  auto room = rt::Library::instance().create<rt::MovieClip>("Room");
+  room->removeChild(room->getChildByName("key_mc").get());  // picked up
+  tick();
+  auto glow = room->getChildByName("glow_mc");
+  ASSERT_NE(glow, nullptr);
+  stage().addChild(glow);  // moved away by code
+  tick();                  // frame 3: still in the glow's span
+  EXPECT_EQ(room->getChildByName("glow_mc"), nullptr);
+  tick(2);  // frame 1 leaves the span, frame 2 enters it anew
+  auto fresh = room->getChildByName("glow_mc");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, glow);
+  EXPECT_EQ(glow->parent(), &stage());
+  tick(6);
+  EXPECT_EQ(room->getChildByName("key_mc"), nullptr);  // its span is the whole clip
+}
+
+TEST_F(TimelineTest, APropertySetByCodeIsNoLongerKeyedAndLoopingRestoresTheRest) {
+  rt::Library::instance().loadJson(kRoom, "room.json");
+  auto room = rt::Library::instance().create<rt::MovieClip>("Room");
+  auto base = room->getChildByName("base_mc");
+  base->rotation = 10;  // code's, before the key that sets it
+  tick();
+  EXPECT_EQ(base->x, 50);
+  EXPECT_EQ(base->rotation, 10);
+  base->visible = false;  // scenes hide persistent children by code
+  tick(2);                // frame 3, then back to frame 1
+  EXPECT_EQ(room->currentFrame(), 1);
+  EXPECT_EQ(base->x, 10);  // frame 1's placement again
+  EXPECT_EQ(base->rotation, 10);
+  EXPECT_FALSE(base->visible);
+  base->x = 77;  // code wins over the keys from now on
+  tick();
+  EXPECT_EQ(base->x, 77);
+  room->gotoAndStop(1);
+  EXPECT_EQ(base->x, 77);  // and over the return to frame 1
 }
 
 TEST_F(TimelineTest, AReleasedClipNeverTicksAgain) {

@@ -57,8 +57,20 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndTheLine) {
       {"tick x\n", "t.txt:1: 'x' is not a number"},
       {"\n\ntap nowhere_btn\n", "t.txt:3: no instance at nowhere_btn"},
       {"press 1\n", "t.txt:1: 'press' takes 2 argument(s)"},
+      {"press nan 5\n", "t.txt:1: 'nan' is not a number"},
+      {"move 1 inf\n", "t.txt:1: 'inf' is not a number"},
+      {"press 1e999 5\n", "t.txt:1: '1e999' is not a number"},
+      {"tick 2x\n", "t.txt:1: '2x' is not a number"},
+      {"tick nan\n", "t.txt:1: 'nan' is not a number"},
+      {"tick 1e20\n", "t.txt:1: tick takes a whole number of frames from 0 to 1000000, not 1e20"},
+      {"tick 2147483648\n", "t.txt:1: tick takes a whole number of frames from 0 to 1000000, not 2147483648"},
+      {"tick -1\n", "t.txt:1: tick takes a whole number of frames from 0 to 1000000, not -1"},
+      {"tick 1.5\n", "t.txt:1: tick takes a whole number of frames from 0 to 1000000, not 1.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(errorOf(c.script), c.error);
+  EXPECT_EQ(runtime().tickCount(), 1) << "only the first case's 'tick 1' ran: a refused tick runs no frame";
+  EXPECT_EQ(errorOf("tick 0\ntick 1e1\ntick"), "");
+  EXPECT_EQ(runtime().tickCount(), 12);
   EXPECT_EQ(errorOf("snapshot /no/such/folder/a.png").rfind("t.txt:1: cannot write PNG", 0), 0u);
   okButton->visible = false;
   EXPECT_EQ(errorOf("expect ok_btn"), "t.txt:1: the instance at ok_btn is hidden");

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "runtime/storage/Storage.h"
+#include "runtime/storage/TemporaryFile.h"
 
 namespace rt {
 namespace {
@@ -43,6 +44,9 @@ class StorageTest : public ::testing::Test {
 TEST_F(StorageTest, FolderHasNoTrailingSeparator) { EXPECT_EQ(Storage::folder(), root + "/data"); }
 
 TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
+  Storage::setApplicationName("");
+  EXPECT_THROW(Storage::defaultFolder(), StorageError) << "the application names its folder";
+  Storage::setApplicationName("emberlorn");
   ::setenv("XDG_DATA_HOME", "/x/share", 1);
   EXPECT_EQ(Storage::defaultFolder(), "/x/share/emberlorn/data");
   ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
@@ -88,6 +92,75 @@ TEST_F(StorageTest, ErrorsNameThePath) {
     EXPECT_NE(std::string(e.what()).find(blocker), std::string::npos) << e.what();
   }
   EXPECT_THROW(Storage::read(root), StorageError) << "a folder is not a file";
+}
+
+TEST_F(StorageTest, AWriteMeetingATakenTemporaryNameTakesAFreshOne) {
+  const std::string path = root + "/ostrel.sav";
+  // What a killed run of an earlier form left: a name made from the process id and a counter.
+  const std::string left = root + "/.ostrel.sav.tmp-" + std::to_string(::getpid()) + "-0";
+  std::ofstream(left) << "left";
+  Storage::write(path, Bytes{1});
+  EXPECT_EQ(Storage::read(path), (Bytes{1}));
+
+  std::vector<std::string> names = {".ostrel.sav.tmp-taken", ".ostrel.sav.tmp-fresh"};
+  std::ofstream(root + "/" + names[0]) << "another copy's write";
+  std::size_t asked = 0;
+  auto next = [&](const std::string& target) {
+    EXPECT_EQ(target, "ostrel.sav");
+    return names.at(asked++);
+  };
+  auto made = storage::createTemporary(root, "ostrel.sav", path, next);
+  ::close(made.fd);
+  EXPECT_EQ(made.path, fs::path(root) / names[1]);
+  EXPECT_EQ(asked, 2u);
+  std::ifstream taken(root + "/" + names[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "another copy's write") << "left untouched";
+
+  auto always = [](const std::string&) { return std::string(".ostrel.sav.tmp-taken"); };
+  EXPECT_THROW(storage::createTemporary(root, "ostrel.sav", path, always), StorageError) << "no endless retry";
+  EXPECT_NE(storage::randomTemporaryName("ostrel.sav"), storage::randomTemporaryName("ostrel.sav"));
+}
+
+TEST_F(StorageTest, OnlyTemporariesOlderThanAMinuteAreRemoved) {
+  const std::string folder = root + "/dataKavenhall/save";
+  Storage::write(folder + "/ostrel.sav", Bytes{1});
+  const auto aged = [&](const std::string& name, std::chrono::seconds age) {
+    const std::string path = folder + "/" + name;
+    if (!fs::exists(path)) std::ofstream(path) << "x";
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+  };
+  aged(".ostrel.sav.tmp-1234-0", std::chrono::minutes(5));          // an earlier form's name
+  aged(".ostrel.sav.tmp-00112233aabbccdd", std::chrono::minutes(2));
+  aged(".great.sav.tmp-0011223344556677", std::chrono::seconds(10));  // perhaps being written
+  aged("ostrel.sav", std::chrono::hours(2));                          // the save itself
+  aged("notes.tmp-1", std::chrono::hours(2));                         // not a hidden temporary
+  aged(".hidden", std::chrono::hours(2));
+  fs::create_directory(folder + "/.folder.tmp-1");
+  const std::string elsewhere = root + "/.ostrel.sav.tmp-99-0";  // not in the save folder
+  std::ofstream(elsewhere) << "x";
+  fs::last_write_time(elsewhere, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  EXPECT_EQ(Storage::removeStaleTemporaries(folder), 2u);
+  EXPECT_EQ(listing(folder), (std::vector<std::string>{".folder.tmp-1", ".great.sav.tmp-0011223344556677",
+                                                       ".hidden", "notes.tmp-1", "ostrel.sav"}));
+  EXPECT_TRUE(fs::exists(elsewhere));
+  EXPECT_EQ(Storage::removeStaleTemporaries(root + "/missing"), 0u);
+}
+
+TEST_F(StorageTest, PrepareFolderMakesItOrSaysWhyItCannot) {
+  Storage::prepareFolder(root + "/new/data");
+  EXPECT_TRUE(fs::is_directory(root + "/new/data"));
+  Storage::prepareFolder(root + "/new/data");  // an existing folder is fine
+  std::ofstream(root + "/file") << "x";
+  EXPECT_THROW(Storage::prepareFolder(root + "/file"), StorageError);
+  EXPECT_THROW(Storage::prepareFolder(root + "/file/below"), StorageError);
+  if (::geteuid() != 0) {  // the superuser may write in any folder
+    fs::create_directory(root + "/locked");
+    fs::permissions(root + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(Storage::prepareFolder(root + "/locked"), StorageError);
+    EXPECT_THROW(Storage::prepareFolder(root + "/locked/below"), StorageError);
+    fs::permissions(root + "/locked", fs::perms::owner_all);
+  }
 }
 
 // A child process writes a large new content with the file size limited, so the kernel stops it

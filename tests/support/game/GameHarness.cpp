@@ -14,7 +14,7 @@
 #include "src/Quenfold.h"
 #include "src/tools/save/GreatSave.h"
 #include "src/tools/sound/SoundManager.h"
-#include "tests/support/game/GameLibrary.h"
+#include "app/harness/GameLibrary.h"
 
 namespace gamesupport {
 

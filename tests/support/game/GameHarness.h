@@ -11,7 +11,7 @@
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/services/UrlOpener.h"
 #include "tests/support/TempStorage.h"
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 class Quenfold;
 

@@ -6,7 +6,7 @@
 #include "runtime/display/Create.h"
 #include "src/tools/callback/CallbackManager.h"
 #include "src/tools/game/SceneBoxBase.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
@@ -29,18 +29,7 @@ class Scene : public SceneBase {
   void showMe() override { ++shown; }
 };
 
-class SceneBoxTest : public testsupport::RuntimeFixture {
- protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    tools::CallbackManager::resetForTests();
-    rt::amf3::ClassRegistry::shared().clear();
-  }
-  void TearDown() override {
-    tools::CallbackManager::resetForTests();
-    RuntimeFixture::TearDown();
-  }
-};
+class SceneBoxTest : public testsupport::ToolsFixture {};
 
 TEST_F(SceneBoxTest, ConstructionRegistersAliasesThenCallsTheHookAndPutsTheContainerFirst) {
   auto box = rt::make<Box>();
@@ -76,6 +65,19 @@ TEST_F(SceneBoxTest, SwitchingShowsOneSceneAndAnUnknownIdEmptiesTheScreen) {
   EXPECT_EQ(box->state(), "over");
   EXPECT_TRUE(logged("切换场景失败! 没有 credits 这个ID.[0]"));
   EXPECT_EQ(box->getScene("credits"), nullptr);
+}
+
+TEST_F(SceneBoxTest, AGoneBoxLeavesNoNavigationBehindAndAReplacedIdIsNotTakenBack) {
+  auto& reg = tools::CallbackManager::instance();
+  {
+    auto box = rt::make<Box>();
+    EXPECT_TRUE(reg.hasCallback("LAYER_START_OVER"));
+    reg.addCallback("LAYER_START_WIN", [](const tools::CallbackArgs&) {});  // someone else's now
+  }
+  EXPECT_FALSE(reg.hasCallback("LAYER_START_OVER"));
+  EXPECT_FALSE(reg.hasCallback("LAYER_START_START"));
+  EXPECT_FALSE(reg.executeCallback("LAYER_START_OVER"));  // no dead box is reached
+  EXPECT_TRUE(reg.hasCallback("LAYER_START_WIN"));
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 #include "runtime/display/Create.h"
 #include "src/tools/game/GameBase.h"
 #include "src/tools/manager/RunManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::RunFunction;
 using tools::RunManager;
 
-class RunManagerTest : public RuntimeFixture {
+class RunManagerTest : public ToolsFixture {
  protected:
   std::vector<std::string> calls;
   std::shared_ptr<int> owner = std::make_shared<int>(0);
@@ -116,6 +116,27 @@ TEST_F(RunManagerTest, BoundMembersCompareByObjectAndFunction) {
   EXPECT_FALSE(RunFunction::bind(m1, &Member::run) == RunFunction::bind(m2, &Member::run));
   EXPECT_FALSE(RunFunction::bind(m1, &Member::run) == RunFunction::bind(m1, &Member::other));
   EXPECT_EQ(RunFunction::make(m1, "k", [] {}), RunFunction::make(w1, "k", [] {}));
+}
+
+class Player : public rt::Sprite {
+ public:
+  int runs = 0;
+  void run() { ++runs; }
+};
+
+TEST_F(RunManagerTest, AMethodBindsThroughTheBasePointerThatWeakFromThisGives) {
+  RunManager rm(stage());
+  rm.startRun();
+  auto p = rt::make<Player>();
+  std::weak_ptr<rt::DisplayObject> asBase = p->weak_from_this();
+  auto f = RunFunction::bind(asBase, &Player::run);
+  EXPECT_EQ(f, RunFunction::bind(p, &Player::run));  // one object, one method
+  rm.addRunFunction(f);
+  tick();
+  EXPECT_EQ(p->runs, 1);
+  auto notAPlayer = rt::make<rt::Sprite>();
+  EXPECT_THROW(RunFunction::bind(std::static_pointer_cast<rt::DisplayObject>(notAPlayer), &Player::run),
+               std::invalid_argument);
 }
 
 TEST_F(RunManagerTest, AnEntryWhoseOwnerIsFreedIsSkippedAndDropped) {

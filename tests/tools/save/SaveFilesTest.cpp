@@ -87,6 +87,9 @@ TEST_F(SaveFilesTest, RawBytesAndDamagedFiles) {
   const std::uint8_t junk[] = {0x0A, 0x0B, 0x01, 0xFF};
   SaveBin::saveByByteArray("raw", junk);
   EXPECT_THROW(SaveBin::load("raw"), rt::amf3::DecodeError);
+  bytes.push_back(0x01);  // a file holds one value and nothing after it
+  SaveBin::saveByByteArray("raw", bytes);
+  EXPECT_THROW(SaveBin::load("raw"), rt::amf3::DecodeError);
   std::size_t pos = 0;
   auto two = rt::amf3::encode(rt::amf3::Value(1));
   auto more = rt::amf3::encode(rt::amf3::Value(2));
@@ -141,6 +144,20 @@ TEST_F(SaveFilesTest, ASaveKilledHalfWayNeverLosesThePreviousSave) {
   auto back = ClassRegistry::as<Record>(SaveBin::load("ostrel"));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->score, 7);
+
+  // The cut write's temporary stays until it is a minute old; then the clean at start takes it.
+  namespace fs = std::filesystem;
+  auto entries = [] {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(SaveBin::folder())) found.push_back(e.path());
+    return found;
+  };
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(SaveBin::removeStaleTemporaries(), 0u);
+  for (const auto& p : entries())
+    if (p.filename() != "ostrel.sav") fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  EXPECT_EQ(SaveBin::removeStaleTemporaries(), 1u);
+  EXPECT_EQ(entries(), std::vector<fs::path>{SaveBin::pathOf("ostrel")});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Trace.h"
 #include "src/tools/sound/SoundManager.h"
+#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ScriptedHttpClient.h"
 
 namespace {
 
@@ -262,6 +264,8 @@ TEST_F(SoundManagerTest, ChoosingMusicWhileInactiveWaitsForActivation) {
 
 TEST_F(SoundManagerTest, AFailingDeviceWritesALineAndTheTrackStaysCurrent) {
   startUp();
+  manager().playSound("kaimen");  // a channel the failed start replaces
+  clearLogs();
   device_->setFailPlay(true);
   manager().playSound("kaimen");
   manager().playMusic("moti_1", kCycle);
@@ -269,6 +273,8 @@ TEST_F(SoundManagerTest, AFailingDeviceWritesALineAndTheTrackStaysCurrent) {
   EXPECT_EQ(manager().currentMusicName, "moti_1");
   EXPECT_TRUE(manager().musicObj("moti_1")->isPlay);
   EXPECT_FALSE(manager().soundObj("kaimen")->channel.has_value());
+  manager().stopSound("kaimen");
+  EXPECT_TRUE(device_->log().empty());  // the earlier start is not the latest
 }
 
 TEST_F(SoundManagerTest, SwitchesAreSharedByEveryInstance) {
@@ -332,6 +338,54 @@ TEST_F(SoundManagerTest, TheBuiltInSoundsRegisterAsAtStartUp) {
   manager().playMusic("moti_1", kCycle);
   EXPECT_EQ(device_->log(), Lines{"play #1 moti_1 loops=2147483647 volume=1"});
   EXPECT_EQ(manager().musicObj("moti_1")->totalTime, 4800);
+}
+
+}  // namespace
+
+// A track loaded by address: registered at once, its file in place once the load answers.
+namespace {
+
+class MusicLinkTest : public testsupport::RuntimeFixture {
+ protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    SoundManager::resetForTests();
+    auto http = std::make_unique<testsupport::ScriptedHttpClient>();
+    net = http.get();
+    rt::HttpClient::setCurrent(std::move(http));
+  }
+  void TearDown() override {
+    rt::HttpClient::setCurrent(nullptr);
+    SoundManager::resetForTests();
+    RuntimeFixture::TearDown();
+  }
+  testsupport::ScriptedHttpClient* net = nullptr;
+};
+
+TEST_F(MusicLinkTest, ALoadedTrackCarriesTheFileItWasSent) {
+  auto& sm = SoundManager::instance();
+  sm.addMusicByLink("radio", 0.5, "https://music.test/track.ogg");
+  ASSERT_NE(sm.musicObj("radio"), nullptr) << "registered at once";
+  ASSERT_EQ(net->sent.size(), 1u);
+  EXPECT_EQ(net->sent[0].request.url, "https://music.test/track.ogg");
+  EXPECT_EQ(net->sent[0].request.kind, "musicLink");
+  net->ok(0, "OggS\x01\x02");
+  tick();
+  EXPECT_EQ(sm.musicObj("radio")->sound->encodedFile(), (std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 1, 2}));
+  EXPECT_FALSE(logged("SoundManager认为这个连接是无效的，所以无法加载哦= =|||..."));
+}
+
+TEST_F(MusicLinkTest, AFailedLoadWritesItsLine) {
+  auto& sm = SoundManager::instance();
+  for (int i = 0; i < 3; ++i) sm.addMusicByLink("t" + std::to_string(i), 1, "https://music.test/x");
+  net->error(0, 404, "missing");
+  net->noAnswer(1);
+  net->refuse(2);
+  tick();
+  int lines = 0;
+  for (const auto& l : log) lines += l.find("SoundManager认为这个连接是无效的，所以无法加载哦= =|||...") != std::string::npos;
+  EXPECT_EQ(lines, 3);
+  EXPECT_TRUE(sm.musicObj("t0")->sound->encodedFile().empty());
 }
 
 }  // namespace

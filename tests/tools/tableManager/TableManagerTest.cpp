@@ -3,11 +3,11 @@
 
 #include "runtime/display/Create.h"
 #include "src/tools/tableManager/TableManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::TableItemVO;
 using tools::TableItemVOPtr;
 
@@ -43,10 +43,10 @@ void expectGuards(const std::vector<GuardCase>& cases) {
   }
 }
 
-class TableManagerTest : public RuntimeFixture {
+class TableManagerTest : public ToolsFixture {
  protected:
   void SetUp() override {
-    RuntimeFixture::SetUp();
+    ToolsFixture::SetUp();
     auto& lib = rt::Library::instance();
     lib.registerClass<Cell>("Cell");
     lib.registerAlias("com.qel.ostrel.layer.item.ItemBox", "Cell");
@@ -71,6 +71,64 @@ TEST_F(TableManagerTest, InitMakesHiddenCellsLaidOutInARow) {
   EXPECT_EQ(cell(3)->y, 0);
   EXPECT_THROW(grid.init(container, 1, 1, "com.nowhere.Cell"), rt::LibraryError);
   EXPECT_EQ(container->numChildren(), 0);  // emptied before the failure
+  EXPECT_TRUE(grid.getItemMCArray().empty());  // a new, empty cell list, as before the cells
+  EXPECT_EQ(grid.length(), 0);
+}
+
+TEST_F(TableManagerTest, PagingIsBoundByTheListAsItIsNowAndRemovalsDoNotMoveThePage) {
+  grid.init(container, 7, 1, "com.qel.ostrel.layer.item.ItemBox");
+  grid.refreshAll();
+  std::vector<TableItemVOPtr> records;
+  for (int i = 0; i < 8; ++i) {
+    records.push_back(record("r" + std::to_string(i)));
+    grid.addItemVO(records.back());
+  }
+  EXPECT_EQ(grid.pageNumMax(), 1);  // as the last refreshAll left it
+  grid.nextPage();                  // 8 records: two pages now
+  EXPECT_EQ(grid.pageNumCurr(), 2);
+  EXPECT_EQ(grid.pageNumMax(), 2);
+  grid.prevPage();
+  grid.deleteVOByPos(7);
+  EXPECT_EQ(grid.pageNumMax(), 2);  // unchanged until the next refreshAll
+  grid.nextPage();                  // 7 records: one page
+  EXPECT_EQ(grid.pageNumCurr(), 1);
+  EXPECT_EQ(grid.pageNumMax(), 1);
+  for (int i = 0; i < 8; ++i) grid.addItemVO(record("s" + std::to_string(i)));
+  grid.nextPage();
+  grid.nextPage();
+  EXPECT_EQ(grid.pageNumCurr(), 3);
+  for (int i = 0; i < 14; ++i) grid.deleteVOByPos(0);
+  EXPECT_EQ(grid.pageNumCurr(), 3);  // removals leave the page where it is
+}
+
+TEST_F(TableManagerTest, ANullRecordIsRefusedBeforeAnyChange) {
+  grid.init(container, 7, 1, "com.qel.ostrel.layer.item.ItemBox");
+  grid.addItemVO(record("a"));
+  EXPECT_THROW(grid.addItemVO(nullptr), std::invalid_argument);
+  EXPECT_EQ(grid.length(), 1);
+  grid.refreshAll();
+}
+
+class Pager : public tools::TablePage {
+ public:
+  std::vector<std::string> shown;
+  void init(int) override {}
+  void setPage(int c, int t) override { shown.push_back(std::to_string(c) + "/" + std::to_string(t)); }
+  void pressNext() { onNextPageButtonClick(nullptr); }
+};
+
+TEST_F(TableManagerTest, APageModelThatOutlivesItsGridDoesNothing) {
+  auto pager = rt::make<Pager>();
+  {
+    tools::TableManager shortLived;
+    shortLived.init(container, 1, 1, "com.qel.ostrel.layer.item.ItemBox", pager);
+    shortLived.addItemVO(record("a"));
+    shortLived.addItemVO(record("b"));
+    pager->pressNext();
+    EXPECT_EQ(pager->shown, (std::vector<std::string>{"2/2"}));
+  }
+  pager->pressNext();  // its grid is gone: nothing is reached
+  EXPECT_EQ(pager->shown.size(), 1u);
 }
 
 TEST_F(TableManagerTest, PagesBindingsAndVisibility) {

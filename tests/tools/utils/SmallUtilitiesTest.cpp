@@ -12,13 +12,13 @@
 #include "src/tools/utils/PopularSites.h"
 #include "src/tools/utils/ScreenShake.h"
 #include "src/tools/utils/clearChildren.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/ToolsFixture.h"
 
 namespace {
 
-using testsupport::RuntimeFixture;
+using testsupport::ToolsFixture;
 using tools::ExtMath;
-class SmallUtilitiesTest : public RuntimeFixture {};
+class SmallUtilitiesTest : public ToolsFixture {};
 
 TEST_F(SmallUtilitiesTest, ExtMath) {
   std::map<int, int> seen;
@@ -97,8 +97,6 @@ TEST_F(SmallUtilitiesTest, SocialPagesOpenTheSetAddressPlusThePage) {
   EXPECT_EQ((*calls)[0].url, "https://www.facebook.com/Emberlorn");
   EXPECT_EQ((*calls)[0].window, "_blank");
   EXPECT_EQ((*calls)[1].url, "https://social.example/emberlorn; rm -rf /");  // one argument, no shell
-  rt::UrlOpener::setCurrent(nullptr);
-  rt::Settings::instance().clear();
 }
 
 TEST_F(SmallUtilitiesTest, ClearChildren) {

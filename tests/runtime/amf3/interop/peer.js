@@ -68,6 +68,7 @@ const cases = {
   switches: () => ({ switchObj: switches(), currentHouse: 'house_3', playerArray: [1, 2, 3], itemArray: ['Item_102', 'Item_104'], amuletBag: [] }),
   great: () => new GreatSave(),
   badge: () => { const b = new Badge(); b.name = 'first'; return b },
+  badges: () => { const a = new Badge(); a.name = 'first'; const b = new Badge(); b.name = 'second'; return [a, b] },
   record: () => { const r = new SaveRecord(); r.version = 'v1.9.1'; return r },
   save: () => {
     const s = new OstrelSave()

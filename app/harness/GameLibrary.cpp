@@ -1,4 +1,4 @@
-#include "tests/support/game/GameLibrary.h"
+#include "app/harness/GameLibrary.h"
 
 #include <string>
 #include <string_view>

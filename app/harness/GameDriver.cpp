@@ -1,4 +1,4 @@
-#include "tests/support/game/GameDriver.h"
+#include "app/harness/GameDriver.h"
 
 #include <functional>
 #include <sstream>

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The game command refuses, before anything starts, what it cannot run with: each case must exit
+# with the given status and say why on standard error. Then where the storage folder goes.
+# Usage: cli_test.sh EMBERLORN SOURCE_DIR
+set -uo pipefail
+bin="$1"
+script="$2/assets/scripts/title.txt"
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+touch "$work/file"
+echo "tick 1e20" > "$work/script.txt"
+mkdir -p "$work/locked" && chmod 555 "$work/locked"
+failed=0
+expect() {  # STATUS MESSAGE ARGS...
+  local status="$1" message="$2"
+  shift 2
+  "$bin" "$@" > "$work/out" 2> "$work/err"
+  local got=$?
+  if [ "$got" -ne "$status" ] || ! grep -qF -- "$message" "$work/err"; then
+    echo "FAIL: emberlorn $* gave $got (wanted $status and '$message'):"
+    cat "$work/err"
+    failed=1
+  fi
+}
+expect 2 "--scale needs a number, not 'nan'" --scale nan
+expect 2 "unknown setting 'no.such'" --set no.such=1
+expect 1 "the script $work is a folder" --headless --script "$work" --storage "$work/data"
+expect 1 "cannot read the script $work/missing.txt" --headless --script "$work/missing.txt" --storage "$work/data"
+expect 1 "$work/script.txt:1: tick takes a whole number of frames" --headless --script "$work/script.txt" --storage "$work/data"
+expect 1 "storage: not a folder: $work/file" --headless --script "$script" --storage "$work/file"
+expect 1 "storage: not a folder: $work/file" --headless --script "$script" --storage "$work/file/data"
+if [ "$(id -u)" -ne 0 ]; then  # the superuser may write anywhere
+  expect 1 "storage: cannot write in the folder" --headless --script "$script" --storage "$work/locked"
+  expect 1 "storage: cannot create folder" --headless --script "$script" --storage "$work/locked/data"
+fi
+# A missing storage folder is made, with the save folder beside it.
+expect 0 "script finished" --headless --script "$script" --storage "$work/new/data"
+[ -d "$work/new/data" ] && [ -d "$work/new/dataKavenhall/save" ] || { echo "FAIL: folders not made"; failed=1; }
+# Without --storage the folder is where the game has always kept it, under the name it gives.
+HOME="$work/home" XDG_DATA_HOME= expect 0 "storage folder: $work/home/.local/share/emberlorn/data" \
+  --headless --script "$script"
+XDG_DATA_HOME="$work/xdg" expect 0 "saves go to $work/xdg/emberlorn/dataKavenhall/save" --headless --script "$script"
+[ "$failed" -eq 0 ] && echo PASS
+exit "$failed"
