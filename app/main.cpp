@@ -71,10 +71,11 @@ void configure(const app::Options& o) {
 }
 
 // The document class is the root of the game: made once, on the stage for the whole run.
-void start(rt::Platform& platform, const app::Options& o) {
+// audio replaces the platform's own device when given.
+void start(rt::Platform& platform, const app::Options& o, std::shared_ptr<rt::AudioDevice> audio = nullptr) {
   rt::trace("platform: " + std::string(platform.kind()));
   configure(o);
-  rt::AudioDevice::setCurrent(platform.openAudio());
+  rt::AudioDevice::setCurrent(audio ? std::move(audio) : platform.openAudio());
   rt::Runtime::instance().stage().addChild(rt::make<Quenfold>());
   rt::trace("document class started");
 }
@@ -82,7 +83,8 @@ void start(rt::Platform& platform, const app::Options& o) {
 int runHeadless(const app::Options& o) {
   const std::string script = readScript(o.script);
   rt::HeadlessPlatform platform(kNames);
-  start(platform, o);
+  // A silent device that keeps what was played, for the scripts' expect-sound.
+  start(platform, o, std::make_shared<rt::RecordingAudioDevice>());
   app::installGameScriptCommands();
   rt::ScriptRunner runner(platform);
   runner.run(script, o.script);
