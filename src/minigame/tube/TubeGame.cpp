@@ -48,14 +48,11 @@ void TubeGame::construct() {
 }
 
 void TubeGame::randomItem(rt::Stage& stage) {
-  // Attached to the stage for the call, as the pieces' pictures are laid out there.
+  // On the stage for the call, then off it again.
   auto self = shared_from_this();
-  auto* oldParent = parent();
-  int oldIndex = oldParent ? oldParent->getChildIndex(this) : -1;
   stage.addChild(self);
   for (auto& item : itemArray) item->setStateNoPlay(tools::ExtMath::getRandom(0, 3));
   stage.removeChild(self);
-  if (oldParent) oldParent->addChildAt(self, oldIndex);
 }
 
 void TubeGame::reset() {
