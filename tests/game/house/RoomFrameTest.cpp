@@ -107,5 +107,20 @@ TEST_F(Frame, TheQuickPathLeavesTheDaughtersLayerAndASlideOffScreenLeavesTheArro
   EXPECT_TRUE(arrows(*g(), false, false, false, true));
 }
 
+TEST_F(Frame, AnUnknownViewAndAMissingNeighbourChangeNothing) {
+  auto bedroom = g()->houseObj.at("house_1");
+  bedroom->showPic("house2_1");  // not a view of the bedroom
+  EXPECT_EQ(bedroom->currPic->id, "house1_1");
+  EXPECT_FALSE(bedroom->isSwitching);
+  EXPECT_TRUE(h->logged("house2_1"));
+  goTo(2, "house2_5");  // the close-up view: no left, right or up neighbour
+  g()->onUILeftClick();
+  g()->onUIRightClick();
+  g()->onUIUpClick();
+  h->tick(10);
+  EXPECT_EQ(d().currentView(), "house2_5");
+  EXPECT_TRUE(arrows(*g(), false, false, false, true));
+}
+
 }  // namespace
 }  // namespace housetest
