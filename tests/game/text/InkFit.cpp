@@ -74,6 +74,7 @@ InkFit measureInk(rt::TextPainter& painter, rt::TextField& field) {
   const int right = left + static_cast<int>(std::floor(w));
   const int bottom = m + static_cast<int>(std::floor(h));
   fit.inkBottom = maxY + 1 - m;
+  fit.inkRight = maxX + 1 - left;
   fit.overBottom = std::max(0, maxY + 1 - bottom);
   fit.overRight = std::max(0, maxX + 1 - right);
   fit.overLeft = std::max(0, left - minX);

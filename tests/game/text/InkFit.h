@@ -15,8 +15,9 @@ struct InkFit {
   int overRight = 0;
   int overBottom = 0;
   int overLeft = 0;
-  // Lowest ink row, counted from the top of the box.
+  // Lowest ink row and rightmost ink column, counted from the box's top left corner.
   int inkBottom = 0;
+  int inkRight = 0;
   bool fits() const { return overRight == 0 && overBottom == 0 && overLeft == 0; }
   std::string describe(const rt::TextField& field) const;
 };

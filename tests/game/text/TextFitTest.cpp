@@ -159,6 +159,8 @@ struct FieldUse {
   int overflows = 0;
   int deepest = 0;
   std::string deepestAt;
+  int widest = 0;
+  std::string widestAt;
   std::string box;
 };
 
@@ -166,6 +168,7 @@ struct Language {
   const char* table;
   std::string_view country;
 };
+void PrintTo(const Language& l, std::ostream* os) { *os << l.table; }
 
 class TextFit : public controllertest::PlayFixture, public ::testing::WithParamInterface<Language> {
  protected:
@@ -205,6 +208,10 @@ TEST_P(TextFit, EveryTextFitsTheFieldThatShowsIt) {
       u.deepest = fit.inkBottom;
       u.deepestAt = at;
     }
+    if (fit.inkRight > u.widest) {
+      u.widest = fit.inkRight;
+      u.widestAt = at;
+    }
     if (!fit.fits()) {
       ++u.overflows;
       overflows.push_back(std::string(GetParam().table) + " " + at + " in the " + name + ", " + fit.describe(field) +
@@ -230,7 +237,8 @@ TEST_P(TextFit, EveryTextFitsTheFieldThatShowsIt) {
   std::cout << "Text fit, table " << GetParam().table << ":\n";
   for (const auto& [name, u] : use)
     std::cout << "  " << name << " [" << u.box << "]: " << u.texts << " texts, " << u.overflows
-              << " overflow(s), deepest ink " << u.deepest << " px (" << u.deepestAt << ")\n";
+              << " overflow(s), deepest ink " << u.deepest << " px (" << u.deepestAt << "), widest "
+              << u.widest << " px (" << u.widestAt << ")\n";
   for (const auto& o : overflows) ADD_FAILURE() << o;
 }
 
