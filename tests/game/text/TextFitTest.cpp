@@ -67,9 +67,10 @@ bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
 }
 
 // Which field shows a key: by the value's kind, then by the key's family. First match wins;
-// a key that no route takes is shown nowhere.
+// a key that no route takes fails the test.
 std::vector<Route> routes() {
   std::shared_ptr<TextAnimation> ending = rt::Library::instance().create<TextAnimation>(TextAnimation::SYMBOL);
+  if (!ending) throw std::runtime_error("the library has no ending caption symbol");
   return {
       {kDialogue, [](const std::string&, const StringValue& v) { return v.isDialogue(); },
        [](Game& g, const std::string&, const StringValue& v, const Measure& m) {
