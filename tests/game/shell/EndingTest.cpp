@@ -1,6 +1,9 @@
 // The ending scene: its tap course, the dialogue gate and the back button, for both endings.
 #include "src/layer/TalkLayer.h"
+#include "runtime/text/TextField.h"
 #include "src/scene/GameOverScene.h"
+#include "src/scene/TextAnimation.h"
+#include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -137,10 +140,28 @@ TEST_F(Ending, EndingsBringBackTheTitleMusic) {
 }
 
 // The captions of the ending show their texts as they come up.
-TEST_F(Ending, CaptionsShowTheirTexts) {
+TEST_F(Ending, CaptionsShowTheirTextsAgainInASecondEnding) {
+  auto shownCount = [&] {
+    int n = 0;
+    for (const auto& l : h.log()) n += l.find("显示文字 over_1_1") != std::string::npos;
+    return n;
+  };
   q().gameOver();
   playTo(30);
-  EXPECT_TRUE(h.logged("显示文字 over_1_1"));
+  EXPECT_EQ(shownCount(), 1);
+  auto caption = [&]() -> std::shared_ptr<TextAnimation> {
+    for (const auto& c : over().children())
+      if (auto t = std::dynamic_pointer_cast<TextAnimation>(c)) return t;
+    return nullptr;
+  }();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->key(), "over_1_1");
+  EXPECT_EQ(caption->txt_mc->getChild<rt::TextField>("txt_txt")->text(),
+            stringTable::StringTable::getString("over_1_1").caption());
+  q().gameStart();
+  q().gameWin();
+  playTo(30);
+  EXPECT_EQ(shownCount(), 2);
 }
 
 }  // namespace
