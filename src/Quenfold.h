@@ -111,8 +111,3 @@ class Quenfold : public tools::SceneBoxBase {
 
 // Registers the shell's classes (document class, scenes, captions, wait panel) with the library.
 void registerShellClasses();
-
-// Until the callers drop the old prefix.
-namespace ostrel {
-using ::Quenfold;
-}  // namespace ostrel
