@@ -62,9 +62,11 @@ void House8Base::buildDiary(Diary& diary, const std::shared_ptr<rt::DisplayObjec
   if (!diary.pages) return;
   const std::pair<const char*, void (House8Base::*)()> buttons[] = {{"prev_btn", prev}, {"next_btn", next},
                                                                     {"back_btn", back}};
-  for (const auto& [name, handler] : buttons)
-    if (auto b = diary.pages->getChildByName(name))
+  for (const auto& button : buttons) {
+    auto handler = button.second;
+    if (auto b = diary.pages->getChildByName(button.first))
       diary.buttons += b->addEventListener(rt::MouseEvent::CLICK, [this, handler](rt::Event&) { (this->*handler)(); });
+  }
   diary.pages->visible = false;
 }
 
