@@ -85,6 +85,12 @@ TEST_F(Overlays, TheEffectsLayerBlocksTapsOnlyWhileItDraws) {
   tick(20);
   EXPECT_EQ(fx.currentFrame(), 1);
   EXPECT_FALSE(blocked());
+  fx.light();
+  tick(3);  // frame 5 of the burst of light
+  EXPECT_TRUE(blocked());
+  tick(5);
+  EXPECT_EQ(fx.currentFrame(), 1);
+  EXPECT_FALSE(blocked());
   g->showText(stringTable::StringValue(std::string("a caption")));
   auto* target = stage().hitTarget(240, 70);
   EXPECT_FALSE(g->textLayer->contains(target));
