@@ -50,6 +50,7 @@ void addCommands(rt::ScriptRunner& runner) {
   runner.addCommand("dialogue", 0, 0, [d](const ScriptCommand&) { d->finishDialogue(); });
   runner.addCommand("narration", 0, 0, [d](const ScriptCommand&) { d->finishNarration(); });
   runner.addCommand("item", 1, 1, [d](const ScriptCommand& c) { d->chooseItem(c.args[0]); });
+  runner.addCommand("combine", 2, 2, [d](const ScriptCommand& c) { d->combine(c.args[0], c.args[1]); });
   runner.addCommand("player", 1, 1, [d](const ScriptCommand& c) { d->switchPlayer(wholeNumber(c.args[0])); });
   runner.addCommand("amulet", 1, 1, [d](const ScriptCommand& c) { d->amulet(c.args[0]); });
   runner.addCommand("drag", 3, 3, [d](const ScriptCommand& c) {

@@ -192,6 +192,20 @@ void GameDriver::chooseItem(const std::string& itemId) {
   if (layer.back_btn && shown(layer)) tapObject(*layer.back_btn, "the inventory's back button");
 }
 
+void GameDriver::combine(const std::string& a, const std::string& b) {
+  chooseItem(a);
+  auto game = play();
+  auto& layer = *game->itemsLayer;
+  tapObject(*game->uiLayer->itemList_mc, "the inventory button");
+  tapObject(*layer.hecheng_btn, "the combine button");
+  auto cell = cellOf(layer, b);
+  if (!cell) throw std::runtime_error("the item " + b + " is in no cell of the inventory");
+  tapObject(*cell, "the cell of " + b);
+  tapObject(*layer.hecheng_btn, "the combine button");
+  for (int i = 0; i < 3 && shown(layer) && layer.back_btn && shown(*layer.back_btn); ++i)
+    tapObject(*layer.back_btn, "the inventory's back button");
+}
+
 void GameDriver::switchPlayer(int player) {
   auto game = play();
   if (!game || !game->uiLayer) throw std::runtime_error("no play is running");

@@ -40,6 +40,9 @@ class GameDriver {
   void answerAlert(bool ok);
   // Opens the inventory when needed, taps the cell of the item and closes the inventory.
   void chooseItem(const std::string& itemId);
+  // Combines two items as a player does: selects a, opens the inventory, taps the combine
+  // button, taps b's cell, taps the combine button again, then backs out of the inventory.
+  void combine(const std::string& a, const std::string& b);
   // Taps the HUD's switch-player button until the player is current.
   void switchPlayer(int player);
   // The mother aims at the centre of the named target in the view on screen, then presses use.
