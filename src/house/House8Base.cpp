@@ -109,13 +109,7 @@ void House8Base::refreshYeye() { refreshButtons(yeye_); }
 
 void House8Base::onYeyeRiji(bool b) {
   if (off("8_3_rijiDuihua")) {
-    dialogue("h8_yeriji", [this] {
-      light();
-      say("h8_yeriji2");
-      set("8_3_rijiDuihua", true);
-      set("8_1_shiti", true);
-      onYeyeNext();
-    });
+    pageEightTalk_();
     return;
   }
   if (b)
@@ -140,7 +134,7 @@ void House8Base::lightComp() {
 
 void House8Base::yaoshuiOver() {
   set("8_4_yaoshuiOver", true);
-  dialogue("h8_yaoshui", [this] { closeMiniGame(); });
+  potionTalk_();
   for (const char* item : {"Item_803", "Item_804"})
     if (has(item)) removeItem(item);
 }
@@ -156,6 +150,14 @@ void House8Base::playRing() {
 // --- the tables ---
 
 void House8Base::buildHotspots() {
+  potionTalk_ = dialogueThen("h8_yaoshui", [this] { closeMiniGame(); });
+  pageEightTalk_ = dialogueThen("h8_yeriji", [this] {
+    light();
+    say("h8_yeriji2");
+    set("8_3_rijiDuihua", true);
+    set("8_1_shiti", true);
+    onYeyeNext();
+  });
   rows("house8_louti", {{{}, [this] { toRoom(std::string("house1_2"), &Game::openHouse1); }}});
   rows("house8_tou", {
       {[this] { return on("8_3_duihuaOver") && off("8_1_tou"); }, [this] { set("8_1_tou", true); addItem("Item_809"); }},

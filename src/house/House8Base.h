@@ -3,6 +3,7 @@
 // door whose table carries the potion mixing, the wine shelf, the box with its diary, the
 // grandfather's diary made readable by the potion, and the plaster statue with the snake door and
 // the ring that lets the grandfather speak. It owns the wine choice's bottle list (windBox).
+#include <functional>
 #include <memory>
 
 #include "runtime/events/Subscription.h"
@@ -58,4 +59,7 @@ class House8Base : public HouseRoom {
 
   Diary neirong_;
   Diary yeye_;
+  // The two talks whose end moves the play on (built with the tables, so the content check sees them).
+  std::function<void()> potionTalk_;
+  std::function<void()> pageEightTalk_;
 };
