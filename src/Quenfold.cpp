@@ -10,7 +10,7 @@
 #include "src/OstrelSave.h"
 #include "src/QuenfoldErrorText.h"
 #include "src/nimbrel/GameNimbrelWait.h"
-#include "src/standins/NimbrelCloudStorage.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/scene/GameOverScene.h"
 #include "src/scene/GameStartAnimationSence.h"
 #include "src/scene/GameStartSence.h"
@@ -149,10 +149,11 @@ void Quenfold::initCloud() {
   nimbrelWait_ = rt::Library::instance().create<nimbrel::GameNimbrelWait>(nimbrel::GameNimbrelWait::SYMBOL);
   nimbrelWait_->visible = false;
   addChild(nimbrelWait_);
-  nimbrelCloud = std::make_shared<standin::NimbrelCloudStorage>();
-  nimbrelCloud->init(stageRef(), NIMBREL_WEB);
-  nimbrelCloud->waitUI = nimbrelWait_;
-  nimbrelCloud->cb_save = [this](const std::vector<std::uint8_t>& bytes) { onNimbrelCloudSave(bytes); };
+  nimbrelCloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
+  nimbrelCloud->init(rt::Runtime::instance().stagePtr(), NIMBREL_WEB);
+  nimbrelCloud->waitUI = nimbrelWait_.get();
+  nimbrelCloud->host = &cloudHost_;
+  nimbrelCloud->cb_save = [this](const std::vector<std::uint8_t>& bytes) { return onNimbrelCloudSave(bytes); };
   nimbrelCloud->cb_userSave = [this] { onUserSave(); };
   appListeners_ += rt::Runtime::instance().application().on<rt::ErrorEvent>(
       rt::ErrorEvent::UNCAUGHT_ERROR, [this](rt::ErrorEvent& e) { onUncaughtErrorHandler(e); });
@@ -219,9 +220,9 @@ void Quenfold::ending(bool good) {
 
 void Quenfold::onMenuKeyDown(rt::KeyboardEvent& e) {
   if (e.keyCode != rt::Keyboard::BACK) return;
-  if (NIMBREL_EXCLUSIVE_BOOLEAN && nimbrelWait_ && nimbrelWait_->visible) {
-    nimbrelWait_->visible = false;
-    if (nimbrelCloud) nimbrelCloud->platform->hideLoginUI();
+  if (NIMBREL_EXCLUSIVE_BOOLEAN && nimbrelWait_ && nimbrelWait_->isShown()) {
+    nimbrelWait_->hide();
+    if (nimbrelCloud && nimbrelCloud->platform) nimbrelCloud->platform->hideLoginUI();
     e.preventDefault();
     return;
   }
@@ -257,6 +258,8 @@ void Quenfold::onQuitCancel() {
 void Quenfold::activateHandler() { tools::SoundManager::instance().isActivate(true); }
 
 void Quenfold::deactivateHandler() { tools::SoundManager::instance().isActivate(false); }
+
+std::vector<std::uint8_t> Quenfold::getGameSaveByteArray() { return OstrelSave::instance()->getGameSaveByteArray(); }
 
 bool Quenfold::onNimbrelCloudSave(const std::vector<std::uint8_t>& bytes) {
   bool accepted = OstrelSave::instance()->saveGameByByteArray(bytes);

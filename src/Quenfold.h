@@ -18,14 +18,13 @@
 #include "runtime/events/Subscription.h"
 #include "runtime/text/TextField.h"
 #include "src/layer/AlertLayer.h"
+#include "src/nimbrel/NimbrelHost.h"
 #include "src/tools/game/SceneBoxBase.h"
 
 namespace nimbrel {
 class GameNimbrelWait;
-}  // namespace nimbrel
-namespace standin {
 class NimbrelCloudStorage;
-}  // namespace standin
+}  // namespace nimbrel
 
 class GameStartSence;
 class GameStartAnimationSence;
@@ -48,7 +47,7 @@ class Quenfold : public tools::SceneBoxBase {
   static const std::vector<SoundEntry>& soundTable();
   static const std::vector<std::string>& musicTable();
 
-  static inline std::shared_ptr<standin::NimbrelCloudStorage> nimbrelCloud;
+  static inline std::shared_ptr<nimbrel::NimbrelCloudStorage> nimbrelCloud;
   static inline std::shared_ptr<AlertLayer> exitDialog;
 
   // Appends the line and a line break to the hidden log, and writes it to the debug output.
@@ -82,6 +81,9 @@ class Quenfold : public tools::SceneBoxBase {
   void onQuitCancel();
   void activateHandler();
   void deactivateHandler();
+  // The save record's bytes for an upload: the record first copies the running play into
+  // itself; no file is written.
+  std::vector<std::uint8_t> getGameSaveByteArray();
   // A finished cloud download; returns whether the bytes were accepted.
   bool onNimbrelCloudSave(const std::vector<std::uint8_t>& bytes);
   void onUserSave();
@@ -105,7 +107,18 @@ class Quenfold : public tools::SceneBoxBase {
   std::shared_ptr<GameStartSence> start_;
   std::shared_ptr<GameStartAnimationSence> intro_;
   std::shared_ptr<GameOverScene> over_;
+  // What the cloud client asks of the application. onQuitCancelOnlyClose is static (the title
+  // and the inventory call it without an instance), so the document class answers the client
+  // through this member rather than as a base class.
+  struct CloudHost final : nimbrel::NimbrelHost {
+    explicit CloudHost(Quenfold& app) : app(app) {}
+    void onQuitCancelOnlyClose() override { Quenfold::onQuitCancelOnlyClose(); }
+    std::vector<std::uint8_t> getGameSaveByteArray() override { return app.getGameSaveByteArray(); }
+    Quenfold& app;
+  };
+
   std::shared_ptr<nimbrel::GameNimbrelWait> nimbrelWait_;
+  CloudHost cloudHost_{*this};
   rt::Subscriptions appListeners_;
 };
 

@@ -21,7 +21,7 @@ const std::string& GameNimbrelWait::tips() const {
   return tf ? tf->text() : none;
 }
 
-void GameNimbrelWait::onCancelClick() { visible = false; }
+void GameNimbrelWait::onCancelClick() { hide(); }
 
 void registerGameNimbrelWait() {
   rt::Library::instance().registerClass<GameNimbrelWait>("GameNimbrelWait", {"tips_txt", "cancel_btn"});

@@ -2,7 +2,7 @@
 
 #include "src/Quenfold.h"
 #include "src/layer/AlertLayer.h"
-#include "src/standins/NimbrelCloudStorage.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/tools/utils/PopularSites.h"
 
 const std::vector<std::string>& GameStartSence::requiredNames() {

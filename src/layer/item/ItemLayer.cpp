@@ -13,7 +13,7 @@
 #include "src/layer/disablePointer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/itemCaption.h"
-#include "src/standins/NimbrelCloudStorage.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "src/tools/utils/myTrace.h"

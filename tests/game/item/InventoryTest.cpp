@@ -7,7 +7,7 @@
 #include "src/Quenfold.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/item/ItemBox.h"
-#include "src/standins/NimbrelCloudStorage.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
 #include "runtime/storage/Storage.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/game/controller/PlayFixture.h"
@@ -280,24 +280,45 @@ TEST_F(Inventory, TheItemTableHoldsFortyNineRecordsWithTheirPictures) {
   EXPECT_EQ(ItemLibrary::getItem("Item_602")->defaultInfo.dialogue(), ItemLibrary::getItem("Item_601")->defaultInfo.dialogue());
 }
 
+// The real cloud client behind the button: the prompt's close button starts nothing; its OK
+// starts the upload, whose first step closes the prompt and opens the login page.
 TEST_F(Inventory, TheCloudButtonAsksBeforeItUploadsAndCancelOnlyCloses) {
+  struct Host : nimbrel::NimbrelHost {
+    void onQuitCancelOnlyClose() override { Quenfold::onQuitCancelOnlyClose(); }
+    std::vector<std::uint8_t> getGameSaveByteArray() override { return {}; }
+  } host;
   auto dialog = rt::Library::instance().create<AlertLayer>("AlertLayer");
   stage().addChild(dialog);
-  auto cloud = std::make_shared<standin::NimbrelCloudStorage>();
+  auto cloud = std::make_shared<nimbrel::NimbrelCloudStorage>();
+  cloud->init(rt::Runtime::instance().stagePtr());
+  cloud->host = &host;
   Quenfold::exitDialog = dialog;
   Quenfold::nimbrelCloud = cloud;
+  auto loginPages = [&] {
+    int n = 0;
+    for (const auto& c : harness->openedUrls()) n += c.url.find("/oauth/2.0/authorize?") != std::string::npos;
+    return n;
+  };
   ASSERT_TRUE(panel().nimbrel_btn->visible);
   tapCentreOf(*panel().nimbrel_btn);
   EXPECT_TRUE(dialog->visible);
   EXPECT_EQ(dialog->txt_txt->text(), "您要將現在的遊戲存檔上傳到Nimbrel雲嘛？（不會修改本地存檔）");
   tick(10);
-  tapCentreOf(*dialog->ok_btn);
-  EXPECT_EQ(cloud->calls, std::vector<std::string>{"upload"});
-  EXPECT_FALSE(fileBytesExist());  // the upload writes no local save
   tapCentreOf(*dialog->close_btn);
   tick(12);
   EXPECT_FALSE(dialog->visible);
-  EXPECT_EQ(cloud->calls.size(), 1u);
+  EXPECT_EQ(cloud->flow(), nimbrel::NimbrelCloudStorage::Flow::None);
+  EXPECT_EQ(loginPages(), 0);
+
+  tapCentreOf(*panel().nimbrel_btn);
+  tick(10);
+  tapCentreOf(*dialog->ok_btn);
+  tick(12);
+  EXPECT_EQ(cloud->flow(), nimbrel::NimbrelCloudStorage::Flow::Upload);
+  EXPECT_EQ(cloud->step(), nimbrel::NimbrelCloudStorage::Step::LoggingIn);
+  EXPECT_EQ(loginPages(), 1);
+  EXPECT_FALSE(dialog->visible);
+  EXPECT_FALSE(fileBytesExist());  // the upload writes no local save
   Quenfold::exitDialog = nullptr;
   Quenfold::nimbrelCloud = nullptr;
 }

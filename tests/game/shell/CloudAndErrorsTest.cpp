@@ -9,7 +9,7 @@
 #include "src/OstrelSave.h"
 #include "src/QuenfoldErrorText.h"
 #include "src/nimbrel/GameNimbrelWait.h"
-#include "src/standins/NimbrelCloudStorage.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/scene/GameStartSence.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -39,14 +39,14 @@ using CloudSave = ShellTest;
 
 TEST_F(CloudSave, AcceptedBytesAreWrittenAsTheyCameAndOfferContinue) {
   auto bytes = recordWithGame();
-  Quenfold::nimbrelCloud->cb_save(bytes);
+  EXPECT_TRUE(Quenfold::nimbrelCloud->cb_save(bytes));
   auto path = tools::SaveBin::pathOf(OstrelSave::ID);
   EXPECT_EQ(fileBytes(path), bytes);
   EXPECT_TRUE(q().startScene()->start2_btn->visible);
 
   // Bytes that are no save leave the file and the button as they were.
   const std::vector<std::uint8_t> garbage{'<', 'h', 't', 'm', 'l', '>'};
-  EXPECT_FALSE(q().onNimbrelCloudSave(garbage));
+  EXPECT_FALSE(Quenfold::nimbrelCloud->cb_save(garbage));
   EXPECT_EQ(fileBytes(path), bytes);
   EXPECT_TRUE(q().startScene()->start2_btn->visible);
 }

@@ -4,8 +4,9 @@
 #include "runtime/amf3/ClassRegistry.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/harness/InstancePath.h"
-#include "src/standins/NimbrelCloudStorage.h"
 #include "src/nimbrel/GameNimbrelWait.h"
+#include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/oauth2/WebViewPlugin.h"
 #include "src/scene/GameStartSence.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/save/GreatSave.h"
@@ -74,7 +75,15 @@ TEST_F(Startup, TitleWithoutSaveAndTheChildrenInOrder) {
   // The overlay on top never takes a tap: the start button under it still answers.
   EXPECT_TRUE(rt::tapPointOf(rt::Runtime::instance().stage(), *q().startScene()->start_btn).has_value());
 
-  EXPECT_EQ(Quenfold::nimbrelCloud->calls, (std::vector<std::string>{"init"}));
+  // The cloud client is built, wired to the panel, idle, with its login view closed.
+  auto& cloud = *Quenfold::nimbrelCloud;
+  EXPECT_EQ(cloud.waitUI, q().nimbrelWait().get());
+  EXPECT_TRUE(cloud.host && cloud.cb_save && cloud.cb_userSave);
+  EXPECT_EQ(cloud.flow(), nimbrel::NimbrelCloudStorage::Flow::None);
+  auto* view = dynamic_cast<oauth2::WebViewPlugin*>(cloud.platform->plugin());
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->shown());
+  EXPECT_TRUE(h.openedUrls().empty());
   EXPECT_FALSE(Quenfold::logField()->stage());
   EXPECT_FALSE(Quenfold::logField()->mouseEnabled);
 }
