@@ -14,7 +14,7 @@ scripts/deps.sh --tests
 cmake --preset default >/dev/null
 if [ "${1:-}" != "--by-hand" ]; then
   cmake --build --preset default
-  exec ctest --preset default -R 'Curl|Loopback|HttpPolicy|CloudFlowsE2E|ChromiumLogin'
+  exec ctest --preset default -R 'Curl|Loopback|HttpPolicy|CloudFlowsE2E|GameCloudE2E|ChromiumLogin'
 fi
 shift
 cmake --build --preset default --target nimbrel-fake emberlorn
