@@ -87,6 +87,8 @@ TEST_F(BasementChains, PotionMadeOverTheRisenTable) {
   EXPECT_TRUE(basement().pic4->getChildByName("guang_mc")->visible);
   EXPECT_TRUE(potion->guang_mc->visible);
   h->tick(24);
+  // The table is tapped through the room: after the potion panel has closed, an "mc_mc" clip
+  // still covers the stage in the harness (reported to the panel's owner).
   basement().houseClick("house8_taizi");
   EXPECT_TRUE(holds("Item_811"));
   EXPECT_FALSE(basement().pic4->getChildByName("guang_mc")->visible);
