@@ -11,8 +11,8 @@ packages=(
   xvfb
 )
 # Test-only: cpp-httplib (with OpenSSL) for the fake service, openssl for its test CA, chromium
-# for the browser login.
-test_packages=(libcpp-httplib-dev openssl chromium)
+# for the browser login, xdotool and xwd (x11-apps) for the window test.
+test_packages=(libcpp-httplib-dev openssl chromium xdotool x11-apps)
 [ "${1:-}" = "--tests" ] && packages+=("${test_packages[@]}")
 missing=()
 for p in "${packages[@]}"; do

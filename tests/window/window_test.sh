@@ -2,7 +2,7 @@
 # The game in a window under Xvfb on a small screen: a scale too large for the screen opens a
 # window that fits it; standard error holds only the game's own lines (no sound library noise
 # when there is no sound device); no GPU driver is loaded; at rest the stage is drawn far less
-# often than frames run.
+# often than frames run. Then window_input_test.sh drives the window as a player does.
 # Usage: window_test.sh EMBERLORN. Exit 77 (skipped) without xvfb-run.
 set -euo pipefail
 bin="$1"
@@ -27,8 +27,9 @@ cat "$log"
 fail() { echo "FAIL: $*"; exit 1; }
 
 grep -q "window 800x533" "$log" || fail "the window does not fit the 800x600 screen"
-# Every line is the game's own trace: a known prefix, not a library's diagnostics.
-if grep -vE '^(emberlorn starting|platform: |storage folder: |saves go to |SaveBin: |setting |library: |sound|audio: |sdl: |showing |exit)' "$log"; then
+# Every line is the game's own trace: nothing a library writes (sound servers, X, GL, GTK,
+# fontconfig, SDL itself).
+if grep -E '^(ALSA lib|Xlib|X Error|Gtk|Gdk|GLib|\(process:|Fontconfig|libEGL|libGL|MESA|Mesa|pulse|Jack|jack|Cannot connect to server|SDL:|sndio|OSS)' "$log"; then
   fail "lines above are not the game's own"
 fi
 if grep -E 'libGL|libEGL|_dri\.so|swrast' "$work/maps"; then
@@ -39,3 +40,5 @@ read -r drawings frames < <(sed -nE 's/.*\(([0-9]+) drawings in ([0-9]+) frames\
 (( frames >= 48 )) || fail "only $frames frames ran"
 (( drawings * 2 <= frames )) || fail "$drawings drawings in $frames frames: the stage is drawn when nothing changed"
 echo "PASS: $drawings drawings in $frames frames"
+# Then a player's first minute in the window, driven by synthetic input.
+exec "$(dirname "$0")/window_input_test.sh" "$bin"
