@@ -120,7 +120,9 @@ TEST_F(Inventory, DeletingMovesTheSelectionToTheRecordThatTookItsPlace) {
     g->deleteItem(r.del, r.isHecheng);
     EXPECT_EQ(g->getCurrItemID(), r.after) << r.del << " from " << r.selected;
     EXPECT_EQ(selectedCount(), r.after ? 1 : 0) << r.del;
-    if (!r.after) EXPECT_EQ(g->uiLayer->currItem_mc->pic_mc->numChildren(), 0) << r.del;
+    if (!r.after) {
+      EXPECT_EQ(g->uiLayer->currItem_mc->pic_mc->numChildren(), 0) << r.del;
+    }
   }
 }
 
