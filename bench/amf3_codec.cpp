@@ -4,7 +4,10 @@
 // by node) writes byte for byte as we do. Each form is timed in bytearray-node too, in several
 // rounds of its own process; the counters give its median ("node_ns"), its fastest and slowest
 // round, and how many times faster we are than its median ("x_faster").
-// The goal is at least 10x faster than bytearray-node both ways.
+// BM_AnonymousSaveAgainstPeer interleaves the two: kPairedRounds rounds, each timing our encode
+// and decode and then one round of the peer, and reports the median of the per-round ratios
+// ("encode_x", "decode_x"), so load on the machine that comes and goes hits both sides alike.
+// The goal is at least 20x faster than bytearray-node both ways, on that median.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +28,7 @@ using namespace rt::amf3;
 
 constexpr int kNodeRounds = 7;
 constexpr int kNodeIterations = 3000;
+constexpr int kPairedRounds = 11;
 
 struct Spread {
   double median = 0, fastest = 0, slowest = 0;
@@ -52,22 +56,33 @@ std::string capture(const std::string& command) {
 
 // Runs the peer's timing loop for a case of peer.js, once per round; nothing when node or the
 // package is not available.
-std::optional<NodeTimes> measureNode(const std::string& peerCase) {
+std::optional<std::string> peerCommand(const std::string& peerCase) {
   const fs::path source = fs::path(__FILE__).parent_path().parent_path() / "tests/runtime/amf3/interop";
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop";
   const std::string q = "'";
   const std::string install = q + (source / "install.sh").string() + q + " " + q + folder.string() + q + " >&2";
   if (std::system(install.c_str()) != 0) return std::nullopt;
-  const std::string command = "NODE_PATH=" + q + (folder / "node_modules").string() + q + " node " + q +
-                              (source / "peer.js").string() + q + " time " + peerCase + " " +
-                              std::to_string(kNodeIterations);
+  return "NODE_PATH=" + q + (folder / "node_modules").string() + q + " node " + q + (source / "peer.js").string() +
+         q + " time " + peerCase + " " + std::to_string(kNodeIterations);
+}
+
+// One round of the peer's timing loop: its encode and decode time per call, in ns.
+std::optional<std::pair<double, double>> nodeRound(const std::string& command) {
+  const std::string out = capture(command);
+  if (out.empty()) return std::nullopt;
+  const auto json = nlohmann::json::parse(out);
+  return std::pair{json["encodeNs"].get<double>(), json["decodeNs"].get<double>()};
+}
+
+std::optional<NodeTimes> measureNode(const std::string& peerCase) {
+  const auto command = peerCommand(peerCase);
+  if (!command) return std::nullopt;
   std::vector<double> encodes, decodes;
   for (int round = 0; round < kNodeRounds; ++round) {
-    const std::string out = capture(command);
-    if (out.empty()) return std::nullopt;
-    const auto json = nlohmann::json::parse(out);
-    encodes.push_back(json["encodeNs"].get<double>());
-    decodes.push_back(json["decodeNs"].get<double>());
+    const auto times = nodeRound(*command);
+    if (!times) return std::nullopt;
+    encodes.push_back(times->first);
+    decodes.push_back(times->second);
   }
   return NodeTimes{spreadOf(encodes), spreadOf(decodes)};
 }
@@ -136,5 +151,45 @@ void BM_DecodeAnonymousSave(benchmark::State& state) {
   decodeCase(state, Value(sample::anonymousSave()), "switches");
 }
 BENCHMARK(BM_DecodeAnonymousSave);
+
+// Our time per call of body, over as many calls as the peer makes in one round.
+template <class Body>
+double perCallNs(Body body) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kNodeIterations; ++i) body();
+  const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / kNodeIterations;
+}
+
+void BM_AnonymousSaveAgainstPeer(benchmark::State& state) {
+  const Value value(sample::anonymousSave());
+  const std::vector<uint8_t> bytes = encode(value);
+  const auto command = peerCommand("switches");
+  for (auto _ : state) {
+    if (!command) {
+      state.SkipWithError("node or bytearray-node is not available");
+      return;
+    }
+    std::vector<double> encodeRatios, decodeRatios;
+    for (int round = 0; round < kPairedRounds; ++round) {
+      const double ourEncode = perCallNs([&] { benchmark::DoNotOptimize(encode(value)); });
+      const double ourDecode = perCallNs([&] { benchmark::DoNotOptimize(decode(bytes, registry())); });
+      const auto node = nodeRound(*command);
+      if (!node) {
+        state.SkipWithError("the peer's timing round failed");
+        return;
+      }
+      encodeRatios.push_back(node->first / ourEncode);
+      decodeRatios.push_back(node->second / ourDecode);
+    }
+    const Spread e = spreadOf(encodeRatios), d = spreadOf(decodeRatios);
+    state.counters["encode_x"] = e.median;
+    state.counters["encode_x_lowest"] = e.fastest;
+    state.counters["decode_x"] = d.median;
+    state.counters["decode_x_lowest"] = d.fastest;
+    state.counters["rounds"] = kPairedRounds;
+  }
+}
+BENCHMARK(BM_AnonymousSaveAgainstPeer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Drawing a busy view at 1x and 3x, pointer hit tests (through a deep tree, hitting and
 // missing, and missing among 2,000 flat objects), and one tick of a stage of playing clips that
 // each have timeline work, a frame script and a listener. Budget: a 24 fps frame is 41.7 ms; a 3x draw should
-// take under 20% of it (8.3 ms), a tick under 0.5% (0.2 ms).
+// take at most 10% of it (4.17 ms, the median of 10 repetitions), a tick at most 0.5% (0.21 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -8,6 +8,7 @@
 # Each step waits for the game's log line or for the window to show the step's picture (polled,
 # with a deadline), never on a sleep alone.
 # Usage: window_input_test.sh EMBERLORN. Exit 77 (skipped) when Xvfb cannot run.
+# WINDOW_SCALE=3 runs it at 3x (scripts/bench-window.sh uses it for the peak memory).
 set -euo pipefail
 bin="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -55,7 +56,7 @@ steps=(
 cat > "$work/drive.sh" <<'INNER'
 #!/usr/bin/env bash
 set -uo pipefail
-bin="$1" work="$2" here="$3"; shift 3
+bin="$1" work="$2" here="$3" scale="$4"; shift 4
 fail() { echo "FAIL: $*"; kill -TERM "$pid" 2>/dev/null; exit 1; }
 # Waits (polling, at most 60 s) until COMMAND succeeds.
 until_true() {
@@ -65,27 +66,27 @@ until_true() {
 logged() { grep -qF -- "$1" "$work/log"; }
 matches() {
   xwd -silent -id "$wid" > "$work/window.xwd" 2>/dev/null &&
-    node "$here/pixels.js" "$work/window.xwd" 2 "$work/$1.a.png" "$work/$1.b.png" > "$work/pixels.out"
+    node "$here/pixels.js" "$work/window.xwd" "$scale" "$work/$1.a.png" "$work/$1.b.png" > "$work/pixels.out"
 }
-"$bin" --scale 2 --storage "$work/window/" 2> "$work/log" &
+"$bin" --scale "$scale" --storage "$work/window/" 2> "$work/log" &
 pid=$!
 until_true logged "document class started" || fail "the game did not start"
 wid=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 [ -n "$wid" ] || fail "no window of the game"
 size=$(xdotool getwindowgeometry "$wid" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p')
-[ "$size" = "960x640" ] || fail "the window is $size, not 960x640"
+[ "$size" = "$((480 * scale))x$((320 * scale))" ] || fail "the window is $size at ${scale}x"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 for s in "$@"; do
   read -r name a b <<< "$s"
   case "$a" in
     -) ;;
     back) xdotool key --clearmodifiers Escape ;;
-    *) xdotool mousemove --window "$wid" $((a * 2)) $((b * 2)) mousedown 1
+    *) xdotool mousemove --window "$wid" $((a * scale)) $((b * scale)) mousedown 1
        sleep 0.1
        xdotool mouseup 1 ;;
   esac
   if [ "$name" = intro ]; then
-    until_true bash -c "! { xwd -silent -id $wid > '$work/window.xwd' && node '$here/pixels.js' '$work/window.xwd' 2 '$work/title.a.png' '$work/title.b.png' >/dev/null; }" ||
+    until_true bash -c "! { xwd -silent -id $wid > '$work/window.xwd' && node '$here/pixels.js' '$work/window.xwd' $scale '$work/title.a.png' '$work/title.b.png' >/dev/null; }" ||
       fail "step intro: the title stays after New game"
     echo "step intro: the title is gone"
     continue
@@ -97,8 +98,9 @@ for s in "$@"; do
     fail "step $name: the window does not show the headless snapshot: $(cat "$work/pixels.out" 2>/dev/null)"
   fi
 done
+echo "peak resident: $(awk '/VmHWM/ {print $2}' "/proc/$pid/status") kB"
 # OK on the quit prompt ends the game.
-xdotool mousemove --window "$wid" 340 416 mousedown 1
+xdotool mousemove --window "$wid" $((170 * scale)) $((208 * scale)) mousedown 1
 sleep 0.1
 xdotool mouseup 1
 until_true bash -c "! kill -0 $pid 2>/dev/null" || fail "OK on the quit prompt did not end the game"
@@ -111,7 +113,7 @@ chmod +x "$work/drive.sh"
 # Xvfb may be missing pieces or refuse to start here: that skips the test.
 if ! xvfb-run -a -s "-screen 0 1280x800x24" true 2>/dev/null; then echo "Xvfb cannot run: skipped"; exit 77; fi
 status=0
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/drive.sh" "$bin" "$work" "$here" "${steps[@]}" || status=$?
+xvfb-run -a -s "-screen 0 1600x1200x24" "$work/drive.sh" "$bin" "$work" "$here" "${WINDOW_SCALE:-2}" "${steps[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- the game's log"; cat "$work/log"
 fi
