@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "runtime/core/Runtime.h"
@@ -38,6 +40,23 @@ int frameCount(const ScriptCommand& c) {
 std::vector<ScriptRunner::Extension>& extensions() {
   static std::vector<ScriptRunner::Extension> list;
   return list;
+}
+
+// The text of an included script; a folder or a file that cannot be read is refused.
+std::string readIncluded(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw ScriptError("cannot include " + path.string() + ": it is a folder");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  if (!in || !(s << in.rdbuf())) throw ScriptError("cannot include " + path.string() + ": no such file");
+  return s.str();
+}
+
+// One name for a script however it was reached, so a cycle is seen through "../" and links.
+std::string identity(const std::string& source) {
+  std::error_code ec;
+  auto p = std::filesystem::weakly_canonical(source, ec);
+  return ec ? source : p.string();
 }
 
 }  // namespace
@@ -112,8 +131,20 @@ void ScriptRunner::addCommand(const std::string& verb, int minArgs, int maxArgs,
 }
 
 void ScriptRunner::run(const std::string& text, const std::string& source) {
+  std::vector<std::string> open;
+  runFile(text, source, open);
+}
+
+// Runs one script; open holds the scripts that include it, outermost first. An error inside an
+// included script carries that script's name and line as they stand.
+void ScriptRunner::runFile(const std::string& text, const std::string& source, std::vector<std::string>& open) {
+  open.push_back(identity(source));
   for (const auto& c : parseScript(text)) {
     std::string where = source + ":" + std::to_string(c.line) + ": ";
+    if (c.verb == "include") {
+      include(c, where, source, open);
+      continue;
+    }
     auto it = verbs_.find(c.verb);
     if (it == verbs_.end()) throw ScriptError(where + "unknown command '" + c.verb + "'");
     int n = static_cast<int>(c.args.size());
@@ -127,6 +158,24 @@ void ScriptRunner::run(const std::string& text, const std::string& source) {
       throw ScriptError(where + e.what());
     }
   }
+  open.pop_back();
+}
+
+// include FILE: runs FILE, named relative to the including script's folder, in place of the line.
+void ScriptRunner::include(const ScriptCommand& c, const std::string& where, const std::string& source,
+                           std::vector<std::string>& open) {
+  if (c.args.size() != 1) throw ScriptError(where + "'include' takes 1 argument(s)");
+  const std::string path = (std::filesystem::path(source).parent_path() / c.args[0]).lexically_normal().string();
+  for (const auto& outer : open)
+    if (outer == identity(path)) throw ScriptError(where + "include cycle: " + path + " is already running");
+  std::string text;
+  try {
+    text = readIncluded(path);
+  } catch (const std::exception& e) {
+    throw ScriptError(where + e.what());
+  }
+  trace("script: include " + path);
+  runFile(text, path, open);
 }
 
 }  // namespace rt

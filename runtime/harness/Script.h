@@ -7,6 +7,7 @@
 //   snapshot FILE       write a PNG of the stage
 //   expect PATH         fail unless the instance exists and is shown
 //   log TEXT            write TEXT to the trace
+//   include FILE        run FILE (relative to this script's folder) in place of the line
 // Games add their own verbs with addCommand. An error names the line.
 #include <functional>
 #include <map>
@@ -56,6 +57,9 @@ class ScriptRunner {
     int maxArgs;
     Handler handler;
   };
+  void runFile(const std::string& text, const std::string& source, std::vector<std::string>& open);
+  void include(const ScriptCommand& c, const std::string& where, const std::string& source,
+               std::vector<std::string>& open);
   std::map<std::string, Verb> verbs_;
   HeadlessPlatform& platform_;
 };

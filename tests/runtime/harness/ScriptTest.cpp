@@ -1,6 +1,10 @@
 // Headless scripts: taps by instance path, raw input, and errors that name the line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "runtime/display/Create.h"
 #include "runtime/harness/InstancePath.h"
 #include "runtime/harness/Script.h"
@@ -75,6 +79,50 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndTheLine) {
   okButton->visible = false;
   EXPECT_EQ(errorOf("expect ok_btn"), "t.txt:1: the instance at ok_btn is hidden");
   EXPECT_EQ(errorOf("tap ok_btn"), "t.txt:1: the instance at ok_btn cannot be tapped now");
+}
+
+// include FILE runs FILE from the including script's folder; errors name the file and line
+// where they happen.
+TEST_F(ScriptTest, IncludeRunsTheFileBesideTheScript) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("script_include_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "parts");
+  auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
+  write("main.txt", "tap ok_btn\ninclude parts/two.txt\ntap ok_btn\n");
+  write("parts/two.txt", "# taps twice\ninclude one.txt\ninclude one.txt\n");
+  write("parts/one.txt", "tap ok_btn\n");
+  write("parts/bad.txt", "tick\n\njump\n");
+  write("parts/self.txt", "include self.txt\n");
+  write("parts/loop_a.txt", "tick\ninclude loop_b.txt\n");
+  write("parts/loop_b.txt", "include ../parts/loop_a.txt\n");
+  const std::string main = (dir / "main.txt").string();
+  runner.run("tap ok_btn\ninclude parts/two.txt\ntap ok_btn\n", main);
+  EXPECT_EQ(clicked, 4);
+
+  const std::string p = (dir / "parts").string() + "/";
+  struct Case {
+    std::string script;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"tick\ninclude parts/bad.txt\n", p + "bad.txt:3: unknown command 'jump'"},
+      {"include parts/none.txt\n", main + ":1: cannot include " + p + "none.txt: no such file"},
+      {"include parts\n", main + ":1: cannot include " + (dir / "parts").string() + ": it is a folder"},
+      {"include\n", main + ":1: 'include' takes 1 argument(s)"},
+      {"include parts/self.txt\n", p + "self.txt:1: include cycle: " + p + "self.txt is already running"},
+      {"include parts/loop_a.txt\n", p + "loop_b.txt:1: include cycle: " + p + "loop_a.txt is already running"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    try {
+      runner.run(c.script, main);
+    } catch (const rt::ScriptError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
