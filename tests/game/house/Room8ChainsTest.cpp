@@ -6,6 +6,7 @@
 #include "src/house/House8Base.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/EffectsLayer.h"
+#include "src/layer/HelpLayer.h"
 #include "src/layer/MiniGameLayer.h"
 #include "src/minigame/light/LightGame.h"
 #include "src/minigame/potion/PotionGame.h"
@@ -75,6 +76,11 @@ TEST_F(BasementChains, PotionMadeOverTheRisenTable) {
   auto potion = std::dynamic_pointer_cast<PotionGame>(g()->miniGameLayer->currGame());
   ASSERT_TRUE(potion);
   ASSERT_TRUE(potion->cb_complete);
+  // The panel opens the first time under its help, which takes every tap until it is closed.
+  ASSERT_TRUE(g()->helpLayer->visible);
+  d().tapObject(*g()->helpLayer->close_btn, "the help's close button");
+  h->tick(6);
+  ASSERT_FALSE(g()->helpLayer->visible);
   potion->cb_complete();
   h->tick(2);
   EXPECT_TRUE(on("8_4_yaoshuiOver"));
@@ -87,9 +93,8 @@ TEST_F(BasementChains, PotionMadeOverTheRisenTable) {
   EXPECT_TRUE(basement().pic4->getChildByName("guang_mc")->visible);
   EXPECT_TRUE(potion->guang_mc->visible);
   h->tick(24);
-  // The table is tapped through the room: after the potion panel has closed, an "mc_mc" clip
-  // still covers the stage in the harness (reported to the panel's owner).
-  basement().houseClick("house8_taizi");
+  d().tapHotspot("house8_taizi");
+  h->tick(2);
   EXPECT_TRUE(holds("Item_811"));
   EXPECT_FALSE(basement().pic4->getChildByName("guang_mc")->visible);
   EXPECT_FALSE(potion->guang_mc->visible);
