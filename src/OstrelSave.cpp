@@ -179,10 +179,7 @@ void OstrelSave::check() {
 
 std::shared_ptr<OstrelSave> OstrelSave::readChecked(std::span<const std::uint8_t> bytes) {
   try {
-    std::size_t position = 0;
-    Value value = rt::amf3::decode(bytes, position);
-    if (position != bytes.size())
-      throw rt::amf3::DecodeError(std::to_string(bytes.size() - position) + " bytes left after the value");
+    Value value = rt::amf3::decodeWhole(bytes);
     auto record = rt::amf3::ClassRegistry::as<OstrelSave>(value);
     if (!record) {
       note("the bytes hold no OstrelSave");

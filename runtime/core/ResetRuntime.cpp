@@ -7,6 +7,7 @@
 #include "runtime/library/Library.h"
 #include "runtime/services/Settings.h"
 #include "runtime/services/UrlOpener.h"
+#include "runtime/storage/CredentialStore.h"
 
 namespace rt {
 
@@ -18,6 +19,7 @@ void resetRuntimeState() {
   AudioDevice::setCurrent(nullptr);
   UrlOpener::setCurrent(nullptr);
   amf3::ClassRegistry::shared().clear();
+  CredentialStore::setCurrent(nullptr);
 }
 
 }  // namespace rt

@@ -142,7 +142,9 @@ inline void RoomTable::play(const Case& c) {
     const bool was = std::find(before.begin(), before.end(), id) != before.end();
     const bool listed = std::find(c.turnsOn.begin(), c.turnsOn.end(), id) != c.turnsOn.end() ||
                         std::find(c.turnsOff.begin(), c.turnsOff.end(), id) != c.turnsOff.end();
-    if (!listed) EXPECT_EQ(b, was) << c.name << ": switch " << id << " changed";
+    if (!listed) {
+      EXPECT_EQ(b, was) << c.name << ": switch " << id << " changed";
+    }
   }
   auto expected = items;
   for (const auto& i : c.gains) expected.push_back(i);
@@ -153,7 +155,9 @@ inline void RoomTable::play(const Case& c) {
   EXPECT_EQ(now, expected) << c.name;
   if (!c.room_after.empty()) {
     EXPECT_EQ(d().currentRoom(), c.room_after) << c.name;
-    if (!c.view_after.empty()) EXPECT_EQ(d().currentView(), c.view_after) << c.name;
+    if (!c.view_after.empty()) {
+      EXPECT_EQ(d().currentView(), c.view_after) << c.name;
+    }
   } else {
     EXPECT_EQ(d().currentRoom(), room) << c.name;
   }

@@ -15,12 +15,17 @@
 #include "src/tools/save/GreatSave.h"
 #include "src/tools/sound/SoundManager.h"
 #include "app/harness/GameLibrary.h"
+#include "runtime/core/ResetRuntime.h"
+#include "runtime/storage/CredentialStore.h"
+#include "src/tools/resetTools.h"
 
 namespace gamesupport {
 
 GameHarness::GameHarness(bool bootNow, std::uint64_t seed) {
-  rt::Runtime::reset();
-  rt::Library::reset();
+  rt::resetRuntimeState();
+  tools::resetToolsState();
+  // A test never reaches the desktop's keyring.
+  rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
   rt::Runtime::instance().random().seed(seed);
   rt::setTraceSink([this](std::string_view line) { log_.emplace_back(line); });
   storage_ = std::make_unique<testsupport::TempStorage>();
@@ -31,15 +36,9 @@ GameHarness::GameHarness(bool bootNow, std::uint64_t seed) {
   auto urls = std::make_unique<rt::RecordingUrlOpener>();
   urls_ = urls.get();
   rt::UrlOpener::setCurrent(std::move(urls));
-  tools::SoundManager::resetForTests();
-  tools::GreatSave::resetForTests();
   OstrelSave::clearInstance();
   loadGameLibrary();
-  static bool soundsLoaded = false;
-  if (!soundsLoaded) {
-    rt::loadSoundAssets(rt::SoundLibrary::instance());
-    soundsLoaded = true;
-  }
+  rt::loadSoundAssets(rt::SoundLibrary::instance());
   app::installGameScriptCommands();
   if (bootNow) boot();
 }
@@ -51,8 +50,9 @@ GameHarness::~GameHarness() {
   rt::AudioDevice::setCurrent(nullptr);
   driver_.reset();
   platform_.reset();
-  rt::Runtime::reset();
-  rt::Library::reset();
+  OstrelSave::clearInstance();
+  rt::resetRuntimeState();
+  tools::resetToolsState();
   rt::setTraceSink(nullptr);
 }
 
