@@ -31,8 +31,9 @@ void checkKnown(const std::string& name, const std::vector<rt::SettingInfo>& kno
 
 std::string usage(const std::vector<rt::SettingInfo>& known) {
   std::string text =
-      "usage: emberlorn [--storage DIR] [--scale N] [--set NAME=VALUE]...\n"
-      "       emberlorn --headless --script FILE [--snapshot PNG] [--storage DIR] [--set NAME=VALUE]...\n"
+      "usage: emberlorn [--storage DIR] [--scale N] [--settings FILE] [--set NAME=VALUE]...\n"
+      "       emberlorn --headless --script FILE [--snapshot PNG] [--storage DIR] [--settings FILE]\n"
+      "                 [--set NAME=VALUE]...\n"
       "\n"
       "  --storage DIR     the storage folder; saves go to the folder DIR + \"Kavenhall/save/\"\n"
       "                    (default $XDG_DATA_HOME/emberlorn/data, else ~/.local/share/emberlorn/data)\n"
@@ -40,7 +41,10 @@ std::string usage(const std::vector<rt::SettingInfo>& known) {
       "  --headless        no window: run the --script, then write the --snapshot\n"
       "  --script FILE     the headless script (relative paths start from the current folder)\n"
       "  --snapshot PNG    a picture of the stage when the script ends\n"
-      "  --set NAME=VALUE  change a setting\n"
+      "  --settings FILE   read settings from FILE, one NAME = VALUE a line (default\n"
+      "                    $XDG_CONFIG_HOME/emberlorn/settings.conf, else ~/.config/emberlorn/settings.conf,\n"
+      "                    read when it exists)\n"
+      "  --set NAME=VALUE  change a setting (wins over the settings file)\n"
       "  --help            this text\n"
       "\n"
       "In the window: click or touch to tap; Escape is the Back key (it quits); closing the window quits.\n";
@@ -68,6 +72,10 @@ Options parseOptions(int argc, const char* const* argv, const std::vector<rt::Se
       if (o.storage.empty()) throw std::invalid_argument("--storage needs a folder");
     }
     else if (a == "--scale") o.scale = parseScale(value(i, a));
+    else if (a == "--settings") {
+      o.settingsFile = value(i, a);
+      if (o.settingsFile.empty()) throw std::invalid_argument("--settings needs a file");
+    }
     else if (a == "--set") {
       std::string kv = value(i, a);
       auto eq = kv.find('=');

@@ -16,6 +16,10 @@ struct Options {
   std::string storage;
   double scale = 2;
   std::map<std::string, std::string> settings;
+  // --settings FILE; empty means the default settings file, read only when it exists.
+  std::string settingsFile;
+  // What the settings file holds (read after parsing; --set wins over it).
+  std::map<std::string, std::string> fileSettings;
 };
 
 // Parses argv; throws std::invalid_argument with a message for the user on a bad option. A

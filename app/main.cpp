@@ -7,6 +7,7 @@
 
 #include "app/GameScriptCommands.h"
 #include "app/Options.h"
+#include "app/SettingsFile.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/RecordingAudioDevice.h"
 #include "runtime/audio/SoundLibrary.h"
@@ -61,6 +62,11 @@ void prepareStorage(const app::Options& o) {
 
 void configure(const app::Options& o) {
   prepareStorage(o);
+  for (const auto& [k, v] : o.fileSettings) {
+    if (o.settings.count(k)) continue;
+    rt::Settings::instance().set(k, v);
+    rt::trace("setting " + k + " read from the settings file");
+  }
   for (const auto& [k, v] : o.settings) {
     rt::Settings::instance().set(k, v);
     rt::trace("setting " + k + " given on the command line");
@@ -118,6 +124,11 @@ int main(int argc, char** argv) {
   app::Options options;
   try {
     options = app::parseOptions(argc, argv, known);
+    if (!options.help) {
+      bool given = !options.settingsFile.empty();
+      options.fileSettings =
+          app::readSettingsFile(given ? options.settingsFile : app::defaultSettingsFile(), given, known);
+    }
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage(known).c_str());
     return 2;

@@ -1,10 +1,6 @@
 #include "runtime/core/Runtime.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "runtime/core/Timer.h"
-#include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 
@@ -94,79 +90,5 @@ void Runtime::runPumps() {
 }
 
 std::size_t Runtime::liveClipCount() { return clips_.size(); }
-
-// ---- Timer ----
-
-std::shared_ptr<Timer> Timer::create(double delayMs, int repeatCount) {
-  return std::shared_ptr<Timer>(new Timer(delayMs, repeatCount));
-}
-
-void Timer::start() {
-  if (running_) return;
-  running_ = true;
-  startTick_ = Runtime::instance().tickCount();
-  firedSinceStart_ = 0;
-  Runtime::instance().registerTimer(weak_from_this());
-}
-
-bool Timer::isDue(long long firing, long long elapsedTicks, double fps) const {
-  // elapsed × 1000 ≥ firing × delay × fps: exact for whole milliseconds and frame rates (the
-  // products are integers well inside a double's exact range).
-  return static_cast<double>(elapsedTicks) * 1000.0 >= static_cast<double>(firing) * std::max(delay_, 1.0) * fps;
-}
-
-void Timer::fireDue(long long tick, double fps) {
-  auto keep = shared_from_this();
-  while (running_ && isDue(firedSinceStart_ + 1, tick - startTick_, fps)) {
-    ++count_;
-    ++firedSinceStart_;
-    dispatchEvent(TimerEvent(TimerEvent::TIMER));
-    if (repeatCount_ > 0 && count_ >= repeatCount_) {
-      running_ = false;
-      dispatchEvent(TimerEvent(TimerEvent::TIMER_COMPLETE));
-    }
-  }
-}
-
-// ---- Application ----
-
-void Application::activate() {
-  active_ = true;
-  dispatchEvent(Event(Event::ACTIVATE));
-}
-
-void Application::deactivate() {
-  active_ = false;
-  dispatchEvent(Event(Event::DEACTIVATE));
-}
-
-void Application::backKey() {
-  KeyboardEvent e(KeyboardEvent::KEY_DOWN, Keyboard::BACK, true);
-  if (dispatchEvent(e)) exit();
-}
-
-void Application::exit() {
-  if (exitRequested_) return;
-  exitRequested_ = true;
-  dispatchEvent(Event(Event::EXITING));
-}
-
-void Application::uncaughtError(const std::string& text) {
-  if (reportingError_) {  // thrown by an error handler itself: no second round
-    trace("uncaught error in the error handler: " + text);
-    return;
-  }
-  trace("uncaught error: " + text);
-  ErrorEvent e(ErrorEvent::UNCAUGHT_ERROR, text);
-  reportingError_ = true;
-  try {
-    dispatchEvent(e);
-  } catch (const std::exception& inner) {
-    trace(std::string("uncaught error in the error handler: ") + inner.what());
-  } catch (...) {
-    trace("uncaught error in the error handler: unknown error");
-  }
-  reportingError_ = false;
-}
 
 }  // namespace rt

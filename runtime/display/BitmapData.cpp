@@ -1,4 +1,4 @@
-#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 
 #include <algorithm>
 

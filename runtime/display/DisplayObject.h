@@ -100,14 +100,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   int maskUsers_ = 0;
 };
 
-// An object that can be the target of pointer events.
-class InteractiveObject : public DisplayObject {
- public:
-  bool mouseEnabled = true;
-  InteractiveObject* asInteractive() override { return this; }
-};
-
-// A plain vector shape; never a pointer target itself (its parent takes the tap).
-class Shape : public DisplayObject {};
-
 }  // namespace rt
+
+// InteractiveObject and Shape have their own headers; kept here for code that includes this one.
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/display/Shape.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/InteractiveObject.h"
 
 namespace rt {
 
@@ -46,13 +47,10 @@ class DisplayObjectContainer : public InteractiveObject {
   std::vector<DisplayObjectPtr> children_;
 };
 
-// A container with its own vector look.
-class Sprite : public DisplayObjectContainer {
- public:
-  bool buttonMode = false;
-};
-
 // Sends ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and all its descendants.
 void broadcastStageEvent(DisplayObject& obj, const char* type);
 
 }  // namespace rt
+
+// Sprite has its own header; kept here for code that includes this one.
+#include "runtime/display/Sprite.h"

@@ -63,61 +63,11 @@ class Event {
   bool prevented_ = false;
 };
 
-class MouseEvent : public Event {
- public:
-  static constexpr const char* MOUSE_DOWN = "mouseDown";
-  static constexpr const char* MOUSE_UP = "mouseUp";
-  static constexpr const char* CLICK = "click";
-  static constexpr const char* MOUSE_MOVE = "mouseMove";
-  static constexpr const char* MOUSE_OVER = "mouseOver";
-  static constexpr const char* MOUSE_OUT = "mouseOut";
-  static constexpr const char* ROLL_OVER = "rollOver";
-  static constexpr const char* ROLL_OUT = "rollOut";
-
-  MouseEvent(std::string type, double stageX, double stageY, bool buttonDown, bool bubbles = true)
-      : Event(std::move(type), bubbles), stageX(stageX), stageY(stageY), buttonDown(buttonDown) {}
-
-  double stageX;
-  double stageY;
-  bool buttonDown;
-  // Position in the current target's space; set by the dispatcher for each node.
-  double localX = 0;
-  double localY = 0;
-};
-
-class KeyboardEvent : public Event {
- public:
-  static constexpr const char* KEY_DOWN = "keyDown";
-  static constexpr const char* KEY_UP = "keyUp";
-
-  KeyboardEvent(std::string type, unsigned keyCode, bool cancelable = true)
-      : Event(std::move(type), true, cancelable), keyCode(keyCode) {}
-  unsigned keyCode;
-};
-
-// Key codes the game reads.
-struct Keyboard {
-  static constexpr unsigned BACK = 0x01000016;
-  static constexpr unsigned ESCAPE = 27;
-  static constexpr unsigned ENTER = 13;
-  static constexpr unsigned SPACE = 32;
-};
-
-class TimerEvent : public Event {
- public:
-  static constexpr const char* TIMER = "timer";
-  static constexpr const char* TIMER_COMPLETE = "timerComplete";
-  using Event::Event;
-};
-
-class ErrorEvent : public Event {
- public:
-  static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
-  static constexpr const char* IO_ERROR = "ioError";
-  static constexpr const char* SECURITY_ERROR = "securityError";
-  ErrorEvent(std::string type, std::string text, bool cancelable = true)
-      : Event(std::move(type), false, cancelable), text(std::move(text)) {}
-  std::string text;
-};
-
 }  // namespace rt
+
+// Each event class and the key codes have their own header; kept here for code that includes this one.
+#include "runtime/events/ErrorEvent.h"
+#include "runtime/events/Keyboard.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/TimerEvent.h"

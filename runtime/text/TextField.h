@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/InteractiveObject.h"
+#include "runtime/text/TextFormat.h"
 
 namespace rt {
-
-struct TextFormat {
-  std::string font = "sans";
-  double size = 12;
-  std::uint32_t color = 0x000000;
-  bool bold = false;
-  enum class Align { Left, Center, Right } align = Align::Left;
-};
 
 // One run of formatted text: its characters and its colour (none: the field's colour).
 struct TextRun {

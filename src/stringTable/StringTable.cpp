@@ -8,59 +8,53 @@ namespace stringTable {
 namespace {
 
 struct State {
-    std::string country{StringTable::COUNTRY_ZH_CN};
-    const StringTableMap* active = nullptr;
+  std::string country{StringTable::COUNTRY_ZH_CN};
+  const StringTableMap* active = nullptr;
 };
 
 State& state() {
-    static State s;
-    return s;
+  static State s;
+  return s;
 }
 
 // The table a country code selects, or nullptr for a code that selects none.
 const StringTableMap* tableFor(std::string_view code) {
-    if (code == StringTable::COUNTRY_ZH_CN) {
-        return &StringTableZH::stringTable();
-    }
-    if (code == StringTable::COUNTRY_ZH_TW) {
-        return &StringTableTW::stringTable();
-    }
-    if (code == StringTable::COUNTRY_EN) {
-        return &StringTableEN::stringTable();
-    }
-    return nullptr;
+  if (code == StringTable::COUNTRY_ZH_CN) {
+    return &StringTableZH::stringTable();
+  }
+  if (code == StringTable::COUNTRY_ZH_TW) {
+    return &StringTableTW::stringTable();
+  }
+  if (code == StringTable::COUNTRY_EN) {
+    return &StringTableEN::stringTable();
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-void StringTable::reset() {
-    state() = State{};
-}
+void StringTable::reset() { state() = State{}; }
 
 void StringTable::setCountry(std::string_view code) {
-    State& s = state();
-    s.country = std::string(code);
-    if (const StringTableMap* table = tableFor(code)) {
-        s.active = table;
-    }
+  State& s = state();
+  s.country = std::string(code);
+  if (const StringTableMap* table = tableFor(code)) {
+    s.active = table;
+  }
 }
 
-const std::string& StringTable::country() {
-    return state().country;
-}
+const std::string& StringTable::country() { return state().country; }
 
 const StringValue& StringTable::getString(std::string_view key) {
-    static const StringValue none;
-    const StringTableMap* table = state().active;
-    if (table == nullptr) {
-        throw std::logic_error(std::string(NO_TABLE_NOTE));
-    }
-    const auto it = table->find(key);
-    return it == table->end() ? none : it->second;
+  static const StringValue none;
+  const StringTableMap* table = state().active;
+  if (table == nullptr) {
+    throw std::logic_error(std::string(NO_TABLE_NOTE));
+  }
+  const auto it = table->find(key);
+  return it == table->end() ? none : it->second;
 }
 
-const StringTableMap* StringTable::stringTable() {
-    return state().active;
-}
+const StringTableMap* StringTable::stringTable() { return state().active; }
 
 }  // namespace stringTable

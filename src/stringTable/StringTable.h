@@ -23,34 +23,34 @@
 namespace stringTable {
 
 class StringTable {
-public:
-    StringTable() = delete;
+ public:
+  StringTable() = delete;
 
-    static constexpr std::string_view COUNTRY_ZH_CN = "zh-cn";
-    static constexpr std::string_view COUNTRY_ZH_TW = "zh-tw";
-    static constexpr std::string_view COUNTRY_EN = "en";
+  static constexpr std::string_view COUNTRY_ZH_CN = "zh-cn";
+  static constexpr std::string_view COUNTRY_ZH_TW = "zh-tw";
+  static constexpr std::string_view COUNTRY_EN = "en";
 
-    // Message of the error getString raises while no table is active.
-    static constexpr std::string_view NO_TABLE_NOTE = "StringTable: 还没有选择语言表, 请先调用 setCountry.";
+  // Message of the error getString raises while no table is active.
+  static constexpr std::string_view NO_TABLE_NOTE = "StringTable: 还没有选择语言表, 请先调用 setCountry.";
 
-    // Stores code as the current country. An exact match of one of the three codes
-    // (letter case included) makes that language's table active; any other code
-    // leaves the active table (or the lack of one) as it was.
-    static void setCountry(std::string_view code);
+  // Stores code as the current country. An exact match of one of the three codes
+  // (letter case included) makes that language's table active; any other code
+  // leaves the active table (or the lack of one) as it was.
+  static void setCountry(std::string_view code);
 
-    // The code given to the last setCountry call, valid or not; "zh-cn" before any call.
-    static const std::string& country();
+  // The code given to the last setCountry call, valid or not; "zh-cn" before any call.
+  static const std::string& country();
 
-    // The active table's value for key; a value for which isNone() holds when the table
-    // has no such key. Throws std::logic_error (NO_TABLE_NOTE) while no table is active.
-    static const StringValue& getString(std::string_view key);
+  // The active table's value for key; a value for which isNone() holds when the table
+  // has no such key. Throws std::logic_error (NO_TABLE_NOTE) while no table is active.
+  static const StringValue& getString(std::string_view key);
 
-    // The active table, or nullptr before the first valid setCountry.
-    static const StringTableMap* stringTable();
+  // The active table, or nullptr before the first valid setCountry.
+  static const StringTableMap* stringTable();
 
-    // Back to the start of a run: "zh-cn" stored, no table active. The string tables' one
-    // piece of process-wide state; test fixtures call it.
-    static void reset();
+  // Back to the start of a run: "zh-cn" stored, no table active. The string tables' one
+  // piece of process-wide state; test fixtures call it.
+  static void reset();
 };
 
 }  // namespace stringTable

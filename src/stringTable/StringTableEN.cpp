@@ -3,8 +3,8 @@
 namespace stringTable {
 
 const StringTableMap& StringTableEN::stringTable() {
-    static const StringTableMap table = loadEmbeddedStringTable("en.json");
-    return table;
+  static const StringTableMap table = loadEmbeddedStringTable("en.json");
+  return table;
 }
 
 }  // namespace stringTable

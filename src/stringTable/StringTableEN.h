@@ -6,10 +6,10 @@
 namespace stringTable {
 
 class StringTableEN {
-public:
-    StringTableEN() = delete;
-    // The complete table, built on first use and never changed afterwards.
-    static const StringTableMap& stringTable();
+ public:
+  StringTableEN() = delete;
+  // The complete table, built on first use and never changed afterwards.
+  static const StringTableMap& stringTable();
 };
 
 }  // namespace stringTable

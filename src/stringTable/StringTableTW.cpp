@@ -3,8 +3,8 @@
 namespace stringTable {
 
 const StringTableMap& StringTableTW::stringTable() {
-    static const StringTableMap table = loadEmbeddedStringTable("tw.json");
-    return table;
+  static const StringTableMap table = loadEmbeddedStringTable("tw.json");
+  return table;
 }
 
 }  // namespace stringTable

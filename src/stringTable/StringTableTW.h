@@ -6,10 +6,10 @@
 namespace stringTable {
 
 class StringTableTW {
-public:
-    StringTableTW() = delete;
-    // The complete table, built on first use and never changed afterwards.
-    static const StringTableMap& stringTable();
+ public:
+  StringTableTW() = delete;
+  // The complete table, built on first use and never changed afterwards.
+  static const StringTableMap& stringTable();
 };
 
 }  // namespace stringTable

@@ -3,8 +3,8 @@
 namespace stringTable {
 
 const StringTableMap& StringTableZH::stringTable() {
-    static const StringTableMap table = loadEmbeddedStringTable("zh.json");
-    return table;
+  static const StringTableMap table = loadEmbeddedStringTable("zh.json");
+  return table;
 }
 
 }  // namespace stringTable

@@ -6,10 +6,10 @@
 namespace stringTable {
 
 class StringTableZH {
-public:
-    StringTableZH() = delete;
-    // The complete table, built on first use and never changed afterwards.
-    static const StringTableMap& stringTable();
+ public:
+  StringTableZH() = delete;
+  // The complete table, built on first use and never changed afterwards.
+  static const StringTableMap& stringTable();
 };
 
 }  // namespace stringTable

@@ -11,13 +11,13 @@ StringValue::StringValue(Dialogue dialogue) : value_(std::move(dialogue)) {}
 StringValue::StringValue(Narration pages) : value_(std::move(pages)) {}
 
 const std::string* StringValue::captionText() const {
-    if (const auto* text = std::get_if<std::string>(&value_)) {
-        return text;
-    }
-    if (const auto* record = std::get_if<Dialogue>(&value_); record && *record && (*record)->defaultText) {
-        return &*(*record)->defaultText;
-    }
-    return nullptr;
+  if (const auto* text = std::get_if<std::string>(&value_)) {
+    return text;
+  }
+  if (const auto* record = std::get_if<Dialogue>(&value_); record && *record && (*record)->defaultText) {
+    return &*(*record)->defaultText;
+  }
+  return nullptr;
 }
 
 }  // namespace stringTable

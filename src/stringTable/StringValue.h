@@ -21,37 +21,37 @@ namespace stringTable {
 using NarrationPages = std::vector<std::optional<std::string>>;
 
 class StringValue {
-public:
-    using Dialogue = std::shared_ptr<const StringVO>;
-    using Narration = std::shared_ptr<const NarrationPages>;
-    using Variant = std::variant<std::monostate, std::string, Dialogue, Narration>;
+ public:
+  using Dialogue = std::shared_ptr<const StringVO>;
+  using Narration = std::shared_ptr<const NarrationPages>;
+  using Variant = std::variant<std::monostate, std::string, Dialogue, Narration>;
 
-    // No value.
-    StringValue() = default;
-    explicit StringValue(std::string caption);
-    explicit StringValue(Dialogue dialogue);
-    explicit StringValue(Narration pages);
+  // No value.
+  StringValue() = default;
+  explicit StringValue(std::string caption);
+  explicit StringValue(Dialogue dialogue);
+  explicit StringValue(Narration pages);
 
-    bool isNone() const { return std::holds_alternative<std::monostate>(value_); }
-    bool isCaption() const { return std::holds_alternative<std::string>(value_); }
-    bool isDialogue() const { return std::holds_alternative<Dialogue>(value_); }
-    bool isNarration() const { return std::holds_alternative<Narration>(value_); }
+  bool isNone() const { return std::holds_alternative<std::monostate>(value_); }
+  bool isCaption() const { return std::holds_alternative<std::string>(value_); }
+  bool isDialogue() const { return std::holds_alternative<Dialogue>(value_); }
+  bool isNarration() const { return std::holds_alternative<Narration>(value_); }
 
-    // Accessors for one kind; asking for another kind throws std::bad_variant_access.
-    const std::string& caption() const { return std::get<std::string>(value_); }
-    const Dialogue& dialogue() const { return std::get<Dialogue>(value_); }
-    const Narration& narration() const { return std::get<Narration>(value_); }
+  // Accessors for one kind; asking for another kind throws std::bad_variant_access.
+  const std::string& caption() const { return std::get<std::string>(value_); }
+  const Dialogue& dialogue() const { return std::get<Dialogue>(value_); }
+  const Narration& narration() const { return std::get<Narration>(value_); }
 
-    // The text the caption layer shows for this value: the caption itself, or the
-    // defaultText of a dialogue record that has one; nullptr when the value is shown
-    // some other way (a dialogue, narration pages) or is no value.
-    const std::string* captionText() const;
+  // The text the caption layer shows for this value: the caption itself, or the
+  // defaultText of a dialogue record that has one; nullptr when the value is shown
+  // some other way (a dialogue, narration pages) or is no value.
+  const std::string* captionText() const;
 
-    // For std::visit.
-    const Variant& variant() const { return value_; }
+  // For std::visit.
+  const Variant& variant() const { return value_; }
 
-private:
-    Variant value_;
+ private:
+  Variant value_;
 };
 
 }  // namespace stringTable

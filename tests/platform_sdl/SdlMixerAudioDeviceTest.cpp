@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/audio/Sound.h"
@@ -77,7 +78,9 @@ std::vector<std::uint8_t> wavFile(int seconds) {
   std::vector<std::uint8_t> f;
   auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) f.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
   auto u16 = [&](std::uint16_t v) { f.push_back(v & 0xFF); f.push_back(v >> 8); };
-  auto tag = [&](const char* t) { f.insert(f.end(), t, t + 4); };
+  auto tag = [&](std::string_view t) {
+    for (char c : t) f.push_back(static_cast<std::uint8_t>(c));
+  };
   tag("RIFF"); u32(36 + bytes); tag("WAVE"); tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
   tag("data"); u32(bytes);
   f.resize(f.size() + bytes, 0x10);

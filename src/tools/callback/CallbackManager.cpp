@@ -91,7 +91,7 @@ void CallbackManager::addButtonEventCallback(const std::shared_ptr<rt::DisplayOb
                                              const std::string& eventType, bool useCapture, int priority, bool) {
   if (!btn) return;
   forgetDeadButtons();
-  buttonClickDictionary[btn.get()] = {btn, id};
+  buttonClickDictionary_[btn.get()] = {btn, id};
   auto& listener = buttonListeners_[{btn.get(), eventType, useCapture}];
   if (listener.subscription.active() && !listener.button.expired()) return;  // already listening
   listener.button = btn;
@@ -100,19 +100,19 @@ void CallbackManager::addButtonEventCallback(const std::shared_ptr<rt::DisplayOb
 }
 
 void CallbackManager::forgetDeadButtons() {
-  std::erase_if(buttonClickDictionary, [](const auto& kv) { return kv.second.first.expired(); });
+  std::erase_if(buttonClickDictionary_, [](const auto& kv) { return kv.second.first.expired(); });
   std::erase_if(buttonListeners_, [](const auto& kv) { return kv.second.button.expired(); });
 }
 
 void CallbackManager::removeButtonClickCallback(const std::shared_ptr<rt::DisplayObject>& btn, const std::string& id) {
-  if (btn) buttonClickDictionary.erase(btn.get());
+  if (btn) buttonClickDictionary_.erase(btn.get());
   removeCallback(id);
 }
 
 void CallbackManager::onButtonEvent(rt::Event& e) {
   std::string id;
-  auto it = buttonClickDictionary.find(e.currentTarget());
-  if (it != buttonClickDictionary.end() && !it->second.first.expired()) id = it->second.second;
+  auto it = buttonClickDictionary_.find(e.currentTarget());
+  if (it != buttonClickDictionary_.end() && !it->second.first.expired()) id = it->second.second;
   executeCallback(id, {std::any(&e)});
 }
 

@@ -102,7 +102,7 @@ class CallbackManager {
 
   std::map<std::string, Entry> _callbackList;
   // Keyed by the button; the weak pointer tells a live button from a reused address.
-  std::map<const rt::EventDispatcher*, std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> buttonClickDictionary;
+  std::map<const rt::EventDispatcher*, std::pair<std::weak_ptr<rt::DisplayObject>, std::string>> buttonClickDictionary_;
   // Keyed by button, event type and phase.
   std::map<std::tuple<const rt::EventDispatcher*, std::string, bool>, ButtonListener> buttonListeners_;
 };
