@@ -16,10 +16,12 @@ WebViewPlugin::WebViewPlugin(std::shared_ptr<rt::Stage> stage, Viewport viewport
 
 void WebViewPlugin::showLoginUI() {
   if (!oAuth2) throw std::logic_error("WebViewPlugin: no client");
+  auto shownOn = stage.lock();
+  if (!shownOn) throw std::logic_error("WebViewPlugin: the stage is gone");
   if (attached_) view_->detach();
   attached_ = true;
   if (auto returnAddress = view_->attach(returnPath_)) oAuth2->redirectURI = *returnAddress;
-  tick_ = stage->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { poll(); });
+  tick_ = shownOn->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { poll(); });
   last_.reset();
   rt::trace("login view: shown");
   view_->loadURL(oAuth2->getOauthAuthorizeURL(true));

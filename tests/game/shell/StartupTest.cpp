@@ -107,5 +107,26 @@ TEST_F(Startup, ActivationSwitchesSound) {
   EXPECT_TRUE(rt::Runtime::instance().application().autoExit);
 }
 
+// The end of a run as at exit: the runtime goes first (its static is made after the document
+// class's own), and the whole display list goes with it although the cloud client, whose login
+// view knows the stage, is still there. The document class lets go of its prompt and client
+// while both are alive, and no child is released twice.
+TEST_F(Startup, TheDisplayListEndsWithTheRuntimeWhileTheCloudClientLives) {
+  std::weak_ptr<rt::Stage> stage = rt::Runtime::instance().stagePtr();
+  std::weak_ptr<rt::DisplayObject> shell = q().weak_from_this();
+  std::weak_ptr<AlertLayer> dialog = Quenfold::exitDialog;
+  std::weak_ptr<nimbrel::NimbrelCloudStorage> cloud = Quenfold::nimbrelCloud;
+  ASSERT_FALSE(cloud.expired());
+
+  rt::Runtime::reset();
+
+  EXPECT_TRUE(stage.expired());
+  EXPECT_TRUE(shell.expired());
+  EXPECT_TRUE(dialog.expired());
+  EXPECT_TRUE(cloud.expired());
+  EXPECT_FALSE(Quenfold::exitDialog);
+  EXPECT_FALSE(Quenfold::nimbrelCloud);
+}
+
 }  // namespace
 }  // namespace shelltest
