@@ -10,7 +10,6 @@
 #include "src/Quenfold.h"
 #include "src/layer/registerLayerClasses.h"
 #include "src/minigame/registerMiniGameClasses.h"
-#include "src/standins/registerStandins.h"
 
 namespace library_assets {
 std::string_view resource(std::string_view path);
@@ -25,9 +24,6 @@ void registerGameClasses() {
   registerLayerClasses();
   registerMiniGameClasses();
   registerHouseClasses();
-  // The stand-in rooms, registered after the real ones so that they stand in for the rooms
-  // whose data is not in yet. Goes with src/standins/.
-  registerStandinClasses();
 }
 
 int loadGameLibrary() {
