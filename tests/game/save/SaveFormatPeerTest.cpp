@@ -55,7 +55,8 @@ class SaveFormat : public SaveFixture {
 };
 
 TEST_F(SaveFormat, AnIndependentReaderSeesTheElevenSealedMembers) {
-  run(shellQuoted(sourceDir() / "tests/game/save/peer/install.sh") + " " + shellQuoted(peerFolder()));
+  run(shellQuoted(sourceDir() / "tests/support/npm-peer-install.sh") + " " + shellQuoted(peerFolder()) +
+      " @astronautlabs/amf@0.0.6");
   newGameSave();
   auto out = nlohmann::json::parse(run("NODE_PATH=" + shellQuoted(peerFolder() / "node_modules") + " node " +
                                        shellQuoted(sourceDir() / "tests/game/save/peer/peer.js") + " " +

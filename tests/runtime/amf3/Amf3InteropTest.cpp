@@ -58,7 +58,7 @@ std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 class amf3Interop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run(quoted(sourceDir() / "tests/runtime/amf3/interop/install.sh") + " " + quoted(peerFolder()));
+    run(quoted(sourceDir() / "tests/support/npm-peer-install.sh") + " " + quoted(peerFolder()) + " bytearray-node@3.3.5");
   }
 
   void SetUp() override {

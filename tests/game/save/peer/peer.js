@@ -2,7 +2,7 @@
 // Reads one AMF 3 value with @astronautlabs/amf and prints the top-level typed object's class
 // name, its sealed member names and their values as JSON.
 //   node peer.js FILE
-// NODE_PATH must reach the folder where install.sh put node_modules.
+// NODE_PATH must reach the folder where tests/support/npm-peer-install.sh put node_modules.
 const fs = require('fs')
 require('reflect-metadata')  // the package's decorators need it loaded first
 const { AMF3 } = require('@astronautlabs/amf')

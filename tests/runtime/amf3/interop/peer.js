@@ -2,11 +2,11 @@
 // The other side of the interop tests: bytearray-node reads and writes AMF 3.
 //   node peer.js decode FILE          prints the value read from FILE as JSON (see describe)
 //   node peer.js encode CASE FILE     writes the value of CASE to FILE
-// NODE_PATH must reach the folder where install.sh put node_modules.
+// NODE_PATH must reach the folder where tests/support/npm-peer-install.sh put node_modules.
 const fs = require('fs')
 const Module = require('module')
 
-// install.sh skips install scripts, so the package's compression add-on (a native binary that
+// The installer skips install scripts, so the package's compression add-on (a native binary that
 // would be fetched or built) is absent. Its AMF code never uses it: stand in an empty module.
 const load = Module._load
 Module._load = function (request, ...rest) {
