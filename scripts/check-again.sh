@@ -10,14 +10,24 @@ echo "== last commits"
 git log --oneline | head -5
 echo "== points to look at again"
 cat <<'TEXT'
-- A fresh clone passes `bash .ci/run` (clang, warnings as errors, fuzz run, AMF 3 interop via npm).
-- `PRESET=sanitize ./test.sh` passes (ASan + UBSan, leak suppressions for fontconfig only).
-- The window opens under a display (Xvfb is enough) and the headless script writes a PNG:
-    ./play.sh --headless --script assets/scripts/title.txt --snapshot title.png
+- A fresh clone passes `bash .ci/run` (clang, warnings as errors, fuzz run, AMF 3 peers via npm,
+  the loopback cloud service over HTTPS, the Chromium login, the window under Xvfb driven by
+  xdotool); `PRESET=sanitize ./test.sh` passes (ASan + UBSan).
+- A first gcc build (`./test.sh`) prints no warning.
+- The game opens on the title in a window (Xvfb is enough), and the headless scripts reach both
+  endings from a new game:
+    ./play.sh --headless --script assets/scripts/rooms1to8_good.txt --snapshot good.png
+    ./play.sh --headless --script assets/scripts/rooms1to8_bad.txt --snapshot bad.png
+- Not yet done by hand in the window: the nine puzzles, rooms 1-4 to the corridor, the
+  silver-key reveal inside the glint at 24 fps. The scripts pass the ball run, the sliding blocks
+  and the lights with `solve` (their completion callback), not by pointer input.
+- Performance goals missed (README, "Benchmarks"): start-up (sound synthesis at start), the busy
+  view's 3x redraw, AMF 3 decode ratio, headless peak memory. The busiest library view and the
+  new-play benchmark are not written yet.
 - bytearray-node cannot exchange typed objects of two or more members, nor a second object of a
-  one-member class (it writes names against the format); the interop tests cover everything else
-  both ways and check that a save read refuses those forms.
-- The game command shows the library's root symbol until the document class exists.
-- Benchmarks: build/release/bench/bench_render, bench_amf3_codec; start-up: scripts/bench-startup.sh;
-  the window at rest: scripts/bench-window.sh.
+  one-member class; the save record is checked against @astronautlabs/amf instead.
+- The token is kept by the Secret Service only where a session bus has one; CI uses the memory
+  store, so the libsecret path is untried there.
+- Settings come from --set and the settings file (~/.config/emberlorn/settings.conf); the cloud's
+  defaults are placeholders (.invalid hosts), so the cloud buttons fail cleanly until set.
 TEXT
