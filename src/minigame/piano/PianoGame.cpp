@@ -1,12 +1,12 @@
 #include "src/minigame/piano/PianoGame.h"
 
 namespace {
-struct KeySpec {
+struct KeyPlace {
   const char* name;
   int index;
   const char* sound;
 };
-constexpr KeySpec keySpecs[PianoGame::KEYS] = {
+constexpr KeyPlace keyPlaces[PianoGame::KEYS] = {
     {"j_1_mc", 1, "PianoS1"},        {"j_2_mc", 2, "PianoS2"},        {"j_3_mc", 3, "PianoS3"},
     {"j_4_mc", 4, "PianoS4"},        {"j_5_mc", 5, "PianoS5"},        {"j_6_mc", 6, "PianoS6"},
     {"j_7_mc", 7, "PianoS7"},        {"j_8_mc", 8, "PianoS8"},        {"j_1up_mc", 11, "PianoS1Plus"},
@@ -18,7 +18,7 @@ std::string pointName(int k) { return "p_" + std::to_string(k) + "_mc"; }
 const std::vector<std::string>& PianoGame::requiredNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = MiniGame::requiredNames();
-    for (const auto& k : keySpecs) n.emplace_back(k.name);
+    for (const auto& k : keyPlaces) n.emplace_back(k.name);
     for (int i = 1; i <= TUNE_LENGTH; ++i) n.push_back(pointName(i));
     for (const char* s : {"yanse_mc", "cancel_btn"}) n.emplace_back(s);
     return n;
@@ -28,7 +28,7 @@ const std::vector<std::string>& PianoGame::requiredNames() {
 
 void PianoGame::construct() {
   MiniGame::construct();
-  for (int i = 0; i < KEYS; ++i) keys[i] = Key{need<rt::MovieClip>(keySpecs[i].name), keySpecs[i].index, keySpecs[i].sound};
+  for (int i = 0; i < KEYS; ++i) keys[i] = Key{need<rt::MovieClip>(keyPlaces[i].name), keyPlaces[i].index, keyPlaces[i].sound};
   yanse_mc = need<rt::DisplayObject>("yanse_mc");
   cancel_btn = need<rt::SimpleButton>("cancel_btn");
   for (int i = 1; i <= TUNE_LENGTH; ++i) {
