@@ -2,41 +2,18 @@
 // basement: with every combination of each redraw group's switches (cycled together over the
 // saves), every named child of every view and close-up shows the same in the continued play.
 // Both plays run long enough for the clips that play to their end to settle.
-#include <map>
-
-#include "runtime/display/MovieClip.h"
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
 #include "src/house/House5Base.h"
 #include "src/house/House7Base.h"
 #include "src/house/House8Base.h"
-#include "tests/game/house/RoomFixture.h"
+#include "tests/game/house/SaveLook.h"
 
 namespace housetest {
 namespace {
 
-using Look = std::map<std::string, std::string>;
 constexpr int SETTLE = 40;
 
-void describe(const rt::DisplayObject& node, const std::string& path, Look& out) {
-  const auto* c = node.asContainer();
-  if (!c) return;
-  for (int i = 0; i < c->numChildren(); ++i) {
-    const auto& child = *c->getChildAt(i);
-    if (child.name.empty() || child.name == "mask_mc") continue;  // the daughter's layer follows the player
-    const std::string p = path + "." + child.name;
-    std::string state = child.visible ? "shown" : "hidden";
-    if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible)
-      state += " @" + std::to_string(mc->currentFrame());
-    out[p] = state;
-    describe(child, p, out);
-  }
-}
-
 Look lookOf(Game& g) {
-  Look look;
-  for (int n = 5; n <= 8; ++n)
-    for (const auto& [id, vo] : g.houseObj.at("house_" + std::to_string(n))->picObj) describe(*vo->pic, id, look);
+  Look look = viewsOf(g, 5, 8);
   describe(*dynamic_cast<House5Base&>(*g.houseObj.at("house_5")).matong, "matong", look);
   describe(*dynamic_cast<House7Base&>(*g.houseObj.at("house_7")).daqiang, "daqiang", look);
   describe(*dynamic_cast<House8Base&>(*g.houseObj.at("house_8")).mamaDiary, "mamaDiary", look);
@@ -44,8 +21,8 @@ Look lookOf(Game& g) {
   return look;
 }
 
-const std::vector<std::vector<std::string>>& groups() {
-  static const std::vector<std::vector<std::string>> g = {
+const Groups& groups() {
+  static const Groups g = {
       {"5_1_tong"}, {"5_1_shui"}, {"5_1_men", "5_1_menYou"}, {"5_1_choushui", "5_1_luxiangdai"}, {"5_2_cizhuan"},
       {"5_2_pintu1"},
       {"6_1_zhentou"}, {"6_1_shenpan"}, {"6_2_wawa", "6_2_huangdi"}, {"6_2_yan"}, {"6_3_deng"}, {"6_3_dengOpen"},
@@ -59,29 +36,10 @@ const std::vector<std::vector<std::string>>& groups() {
   return g;
 }
 
-using SaveLookLate = RoomFixture;
+using SaveLookLate = SaveLookFixture;
 
 TEST_F(SaveLookLate, EveryGroupCombinationLooksTheSameAfterContinue) {
-  for (int t = 0; t < 16; ++t) {
-    for (const auto& group : groups())
-      for (size_t k = 0; k < group.size(); ++k) set(group[k], ((t % (1 << group.size())) >> k) & 1);
-    h->tick(SETTLE);
-    const Look live = lookOf(*g());
-    OstrelSave::instance()->saveGame();
-    h->shell().gameContinue();
-    h->tick(SETTLE);
-    ASSERT_EQ(d().scene(), "play");
-    const Look loaded = lookOf(*g());
-    for (const auto& [path, state] : live) {
-      auto it = loaded.find(path);
-      if (it == loaded.end()) {
-        ADD_FAILURE() << "combination " << t << ": " << path << " is gone";
-        continue;
-      }
-      EXPECT_EQ(it->second, state) << "combination " << t << ": " << path;
-    }
-    EXPECT_EQ(live.size(), loaded.size());
-  }
+  for (int t = 0; t < 16; ++t) expectSameLookAfterContinue(t, groups(), lookOf, SETTLE, SETTLE);
 }
 
 }  // namespace

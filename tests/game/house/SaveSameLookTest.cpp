@@ -1,48 +1,16 @@
 // Save, continue, same look: with every combination of each redraw group's switches set (the
 // groups cycled together over eight saves), the rooms' clips of the continued play show what
 // the live play showed (visibility and frame of every named child of every view and close-up).
-#include <functional>
-#include <map>
-
-#include "runtime/display/MovieClip.h"
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
 #include "src/house/House1Base.h"
 #include "src/house/House3Base.h"
 #include "src/house/House4Base.h"
-#include "tests/game/house/RoomFixture.h"
+#include "tests/game/house/SaveLook.h"
 
 namespace housetest {
 namespace {
 
-using Look = std::map<std::string, std::string>;
-
-void describe(const rt::DisplayObject& node, const std::string& path, Look& out) {
-  const auto* c = node.asContainer();
-  if (!c) return;
-  for (int i = 0; i < c->numChildren(); ++i) {
-    const auto& child = *c->getChildAt(i);
-    if (child.name.empty()) continue;
-    const std::string p = path + "." + child.name;
-    std::string state = child.visible ? "shown" : "hidden";
-    // a hidden clip's frame shows nowhere
-    if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible)
-      state += " @" + std::to_string(mc->currentFrame());
-    if (child.name == "mask_mc") {  // the daughter's layer follows the player, not the save
-      describe(child, p, out);
-      continue;
-    }
-    out[p] = state;
-    if (child.visible) describe(child, p, out);  // nothing inside a hidden piece shows
-  }
-}
-
 Look lookOf(Game& g) {
-  Look look;
-  for (int n = 1; n <= 4; ++n) {
-    auto room = g.houseObj.at("house_" + std::to_string(n));
-    for (const auto& [id, vo] : room->picObj) describe(*vo->pic, id, look);
-  }
+  Look look = viewsOf(g, 1, 4);
   describe(*dynamic_cast<House1Base&>(*g.houseObj.at("house_1")).xiangzi_b, "xiangzi", look);
   describe(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).liushengji, "lsj", look);
   describe(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).book, "book", look);
@@ -51,8 +19,8 @@ Look lookOf(Game& g) {
 }
 
 // The redraw groups of rooms 1 to 4, with the switches their redraws read.
-const std::vector<std::vector<std::string>>& groups() {
-  static const std::vector<std::vector<std::string>> g = {
+const Groups& groups() {
+  static const Groups g = {
       {"1_1_ditan", "1_1_yaoshi"}, {"1_1_shikuaiShow", "1_1_shikuai"}, {"1_1_jiefeng", "1_3_menF", "1_3_menK"},
       {"1_2_yuepuBShow", "1_2_yuepuB"}, {"1_2_tiepian"}, {"1_2_choutiOpen", "1_2_chouti"}, {"1_3_pingzi"},
       {"1_3_hezishi"}, {"1_3_gaizi", "1_3_hezi"}, {"1_4_guandao"}, {"1_4_dixiashi"},
@@ -67,32 +35,11 @@ const std::vector<std::vector<std::string>>& groups() {
   return g;
 }
 
-class SaveLook : public RoomFixture, public ::testing::WithParamInterface<int> {};
+class SaveLook : public SaveLookFixture, public ::testing::WithParamInterface<int> {};
 
-// Combination t sets, in a new game, switch k of every group to bit k of t (modulo the group's
-// size), so eight combinations give every group all of its states.
+// Eight combinations give every group of rooms 1 to 4 all of its states.
 TEST_P(SaveLook, EveryGroupCombinationLooksTheSameAfterContinue) {
-  {
-    const int t = GetParam();
-    for (const auto& group : groups())
-      for (size_t k = 0; k < group.size(); ++k) set(group[k], ((t % (1 << group.size())) >> k) & 1);
-    h->tick(2);
-    const Look live = lookOf(*g());
-    OstrelSave::instance()->saveGame();
-    h->shell().gameContinue();
-    h->tick(24);
-    ASSERT_EQ(d().scene(), "play");
-    const Look loaded = lookOf(*g());
-    for (const auto& [path, state] : live) {
-      auto it = loaded.find(path);
-      if (it == loaded.end()) {
-        ADD_FAILURE() << "combination " << t << ": " << path << " is gone";
-        continue;
-      }
-      EXPECT_EQ(it->second, state) << "combination " << t << ": " << path;
-    }
-    EXPECT_EQ(live.size(), loaded.size());
-  }
+  expectSameLookAfterContinue(GetParam(), groups(), lookOf, 2, 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(Combinations, SaveLook, ::testing::Range(0, 8));
