@@ -2,30 +2,16 @@
 // The storage client on scripted HTTP with a fake web view, a fake wait panel and a fake host.
 #include <gtest/gtest.h>
 
-#include "runtime/storage/CredentialStore.h"
-#include "runtime/storage/KeyValueStore.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/nimbrel/NimbrelTexts.h"
 #include "src/oauth2/UrlPairs.h"
 #include "tests/support/FakeWebView.h"
-#include "tests/support/RuntimeFixture.h"
-#include "tests/support/ScriptedHttpClient.h"
+#include "tests/support/RecordingWaitPanel.h"
+#include "tests/support/ScriptedNetFixture.h"
 
 namespace cloudtest {
 
 inline constexpr const char* RETURN = "http://127.0.0.1:5555/index.html";
-
-struct FakeWait : nimbrel::NimbrelWaitUI {
-  std::vector<std::string> texts;
-  bool shown = false;
-  void setTips(const std::string& t) override {
-    shown = true;
-    texts.push_back(t);
-  }
-  void hide() override { shown = false; }
-  bool isShown() const override { return shown; }
-  std::string last() const { return texts.empty() ? "" : texts.back(); }
-};
 
 struct FakeHost : nimbrel::NimbrelHost {
   int dialogClosed = 0;
@@ -34,15 +20,10 @@ struct FakeHost : nimbrel::NimbrelHost {
   nimbrel::Bytes getGameSaveByteArray() override { return save; }
 };
 
-class CloudFixture : public testsupport::RuntimeFixture {
+class CloudFixture : public testsupport::ScriptedNetFixture {
  protected:
   void SetUp() override {
-    RuntimeFixture::SetUp();
-    rt::KeyValueStore::setCurrent(std::make_unique<rt::MemoryKeyValueStore>());
-    rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
-    auto http = std::make_unique<testsupport::ScriptedHttpClient>();
-    net = http.get();
-    rt::HttpClient::setCurrent(std::move(http));
+    ScriptedNetFixture::SetUp();
     view.returnAddress = RETURN;
     nimbrel::NimbrelSettings s;
     s.clientId = "abcdefghijklmnopqrstuvwx";
@@ -74,10 +55,7 @@ class CloudFixture : public testsupport::RuntimeFixture {
         EXPECT_EQ(line.find(secret), std::string::npos) << line;
     uncaught.reset();
     cloud.reset();
-    rt::HttpClient::setCurrent(nullptr);
-    rt::KeyValueStore::setCurrent(nullptr);
-    rt::CredentialStore::setCurrent(nullptr);
-    RuntimeFixture::TearDown();
+    ScriptedNetFixture::TearDown();
   }
 
   bool viewShown() { return dynamic_cast<oauth2::WebViewPlugin*>(cloud->platform->plugin())->shown(); }
@@ -108,9 +86,8 @@ class CloudFixture : public testsupport::RuntimeFixture {
     return m;
   }
 
-  testsupport::ScriptedHttpClient* net = nullptr;
   testsupport::FakeWebViewState view;
-  FakeWait wait;
+  testsupport::RecordingWaitPanel wait;
   FakeHost host;
   std::unique_ptr<nimbrel::NimbrelCloudStorage> cloud;
   std::vector<nimbrel::Bytes> saved;

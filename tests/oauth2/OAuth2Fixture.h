@@ -4,13 +4,10 @@
 
 #include <memory>
 
-#include "runtime/storage/CredentialStore.h"
-#include "runtime/storage/KeyValueStore.h"
 #include "src/oauth2/Nimbrel.h"
 #include "src/oauth2/WebViewPlugin.h"
 #include "tests/support/FakeWebView.h"
-#include "tests/support/RuntimeFixture.h"
-#include "tests/support/ScriptedHttpClient.h"
+#include "tests/support/ScriptedNetFixture.h"
 
 namespace oauth2test {
 
@@ -31,15 +28,10 @@ class CountingNimbrel : public oauth2::Nimbrel {
   }
 };
 
-class OAuth2Fixture : public testsupport::RuntimeFixture {
+class OAuth2Fixture : public testsupport::ScriptedNetFixture {
  protected:
   void SetUp() override {
-    RuntimeFixture::SetUp();
-    rt::KeyValueStore::setCurrent(std::make_unique<rt::MemoryKeyValueStore>());
-    rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
-    auto http = std::make_unique<testsupport::ScriptedHttpClient>();
-    net = http.get();
-    rt::HttpClient::setCurrent(std::move(http));
+    ScriptedNetFixture::SetUp();
     view.returnAddress = RETURN;
     client = std::make_unique<CountingNimbrel>(CLIENT_ID, SECRET, "oob", PROVIDER);
     client->now = [] { return NOW; };
@@ -54,10 +46,7 @@ class OAuth2Fixture : public testsupport::RuntimeFixture {
     subs.clear();
     client.reset();
     plugin.reset();
-    rt::HttpClient::setCurrent(nullptr);
-    rt::KeyValueStore::setCurrent(nullptr);
-    rt::CredentialStore::setCurrent(nullptr);
-    RuntimeFixture::TearDown();
+    ScriptedNetFixture::TearDown();
   }
 
   // Shows the login page and gives its state.
@@ -82,7 +71,6 @@ class OAuth2Fixture : public testsupport::RuntimeFixture {
   int count(const std::string& type) const { return static_cast<int>(std::count(events.begin(), events.end(), type)); }
 
   testsupport::FakeWebViewState view;
-  testsupport::ScriptedHttpClient* net = nullptr;
   std::unique_ptr<CountingNimbrel> client;
   std::shared_ptr<oauth2::WebViewPlugin> plugin;
   rt::Subscriptions subs;

@@ -18,6 +18,7 @@
 #include "src/oauth2/LoginSecrets.h"
 #include "tests/cloud/e2e/BrowserStandIn.h"
 #include "tests/cloud/fake/FakeCloudService.h"
+#include "tests/support/RecordingWaitPanel.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/TempStorage.h"
 #include "tests/support/TickUntil.h"
@@ -26,18 +27,6 @@ namespace cloude2e {
 
 namespace T = nimbrel::texts;
 using Bytes = std::vector<std::uint8_t>;
-
-struct Panel : nimbrel::NimbrelWaitUI {
-  std::vector<std::string> texts;
-  bool shown = false;
-  void setTips(const std::string& t) override {
-    shown = true;
-    texts.push_back(t);
-  }
-  void hide() override { shown = false; }
-  bool isShown() const override { return shown; }
-  std::string last() const { return texts.empty() ? "" : texts.back(); }
-};
 
 // The play core's part, as small as it can be: the save bytes to upload, and a download that
 // is accepted only when it looks like a save record (an AMF 3 object) and then written as the
@@ -146,7 +135,7 @@ class CloudE2E : public testsupport::RuntimeFixture {
   std::unique_ptr<cloudfake::FakeCloudService> fake;
   std::shared_ptr<BrowserLog> browser;
   std::unique_ptr<nimbrel::NimbrelCloudStorage> cloud;
-  Panel panel;
+  testsupport::RecordingWaitPanel panel;
   Host host;
   std::vector<Bytes> received;
   int confirmations = 0;
