@@ -121,6 +121,16 @@ class LateCompletionTest : public HostingTest {
     EXPECT_TRUE(lamps->isStart);
     EXPECT_TRUE(lamps->stage());
   }
+  // Pours the seven bottles of the mixing panel in order, each pour but the last to its end, so
+  // the last pour is playing when this returns.
+  void pourAllSeven(PotionGame& potion) {
+    potion.refreshJiu();
+    for (int i = 1; i <= 7; ++i) {
+      tap("MiniGame_8.j_" + std::to_string(i) + "_mc");
+      if (i < 7)
+        while (potion.isPlaying) tick();
+    }
+  }
   RoomReport report{nullptr};
 };
 
@@ -172,12 +182,7 @@ TEST_F(LateCompletionTest, PourEndingAfterItsPanelClosed) {
   potion->cb_complete = std::ref(report);
   closeMidAnimationThenOpenAnother(potion, 8,
       [&] {
-        potion->refreshJiu();
-        for (int i = 1; i <= 7; ++i) {
-          tap("MiniGame_8.j_" + std::to_string(i) + "_mc");
-          if (i < 7)
-            while (potion->isPlaying) tick();
-        }
+        pourAllSeven(*potion);
         ASSERT_TRUE(potion->isPlaying);
       },
       [&] { return !potion->isPlaying; });
@@ -190,14 +195,7 @@ TEST_F(LateCompletionTest, AClosePutOffUntilTheEndOfADialogueIsStillTheCompletio
   host->bottles = {6, 11, 16, 8, 10, 14, 1};
   potion->cb_complete = std::ref(report);
   closeMidAnimationThenOpenAnother(potion, 8,
-      [&] {
-        potion->refreshJiu();
-        for (int i = 1; i <= 7; ++i) {
-          tap("MiniGame_8.j_" + std::to_string(i) + "_mc");
-          if (i < 7)
-            while (potion->isPlaying) tick();
-        }
-      },
+      [&] { pourAllSeven(*potion); },
       [&] { return !potion->isPlaying; });
   auto lamps = host->shown;
   host->closeMiniGame();  // the dialogue has ended
