@@ -47,15 +47,7 @@ void PotionGame::construct() {
   wireCancel();
 }
 
-void PotionGame::refreshJiu() {
-  const auto& box = MiniGameHost::current().windBox();
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    if (i < box.size())
-      places[i]->setPos(box[i]);
-    else
-      places[i]->visible = false;
-  }
-}
+void PotionGame::refreshJiu() { showChosenBottles(places, MiniGameHost::current().windBox()); }
 
 void PotionGame::reset() {
   jiuArr.clear();

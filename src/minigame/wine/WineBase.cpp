@@ -23,3 +23,12 @@ void WineBase::setPos(int n) {
   if (n != EMPTY) captionTap_.reset();
 }
 
+
+void showChosenBottles(std::span<const std::shared_ptr<WineBase>> places, const std::vector<int>& chosen) {
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (i < chosen.size())
+      places[i]->setPos(chosen[i]);
+    else
+      places[i]->visible = false;
+  }
+}

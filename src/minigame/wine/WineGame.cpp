@@ -55,15 +55,7 @@ void WineGame::reset() {
   for (auto& bottle : rack) bottle->visible = true;
 }
 
-void WineGame::refreshPingzi() {
-  const auto& box = MiniGameHost::current().windBox();
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    if (i < box.size())
-      places[i]->setPos(box[i]);
-    else
-      places[i]->visible = false;
-  }
-}
+void WineGame::refreshPingzi() { showChosenBottles(places, MiniGameHost::current().windBox()); }
 
 void WineGame::onChoose(int n) {
   auto& host = MiniGameHost::current();
