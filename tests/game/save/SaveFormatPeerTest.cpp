@@ -9,29 +9,18 @@
 
 #include "src/GameSwitchIds.h"
 #include "tests/game/save/SaveFixture.h"
+#include "tests/support/NpmPeer.h"
 
 namespace savetest {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceDir() {
-  if (const char* dir = std::getenv("EMBERLORN_SOURCE_DIR")) return dir;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
-// <build>/save-peer, beside the tests folder of the build tree.
-fs::path peerFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "save-peer"; }
-std::string shellQuoted(const fs::path& p) { return "'" + p.string() + "'"; }
+using testsupport::runCommand;
+using testsupport::shellQuoted;
+using testsupport::sourceDir;
 
-std::string run(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  if (::pclose(pipe) != 0) throw std::runtime_error("command failed: " + command);
-  return output;
-}
+fs::path peerFolder() { return testsupport::buildFolder("save-peer"); }
 
 // Reads the format's variable-length integer (U29).
 std::uint32_t u29(const Bytes& b, std::size_t& at) {
@@ -55,10 +44,9 @@ class SaveFormat : public SaveFixture {
 };
 
 TEST_F(SaveFormat, AnIndependentReaderSeesTheElevenSealedMembers) {
-  run(shellQuoted(sourceDir() / "tests/support/npm-peer-install.sh") + " " + shellQuoted(peerFolder()) +
-      " @astronautlabs/amf@0.0.6");
+  testsupport::installNpmPeer(peerFolder(), "@astronautlabs/amf@0.0.6");
   newGameSave();
-  auto out = nlohmann::json::parse(run("NODE_PATH=" + shellQuoted(peerFolder() / "node_modules") + " node " +
+  auto out = nlohmann::json::parse(runCommand("NODE_PATH=" + shellQuoted(peerFolder() / "node_modules") + " node " +
                                        shellQuoted(sourceDir() / "tests/game/save/peer/peer.js") + " " +
                                        shellQuoted(savePath())));
   EXPECT_EQ(out["className"], "OstrelSave");

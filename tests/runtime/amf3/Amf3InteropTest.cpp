@@ -20,6 +20,7 @@
 #include "runtime/amf3/Codec.h"
 #include "runtime/amf3/ValueCompare.h"
 #include "tests/runtime/amf3/SampleRecord.h"
+#include "tests/support/NpmPeer.h"
 
 namespace rt::amf3 {
 namespace {
@@ -32,33 +33,15 @@ struct Badge {
   std::string name;
 };
 
-fs::path sourceDir() {
-  if (const char* dir = std::getenv("EMBERLORN_SOURCE_DIR")) return dir;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+using testsupport::shellQuoted;
 
-fs::path peerScript() { return sourceDir() / "tests/runtime/amf3/interop/peer.js"; }
-
-// <build>/interop, beside the tests folder of the build tree.
-fs::path peerFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop"; }
-
-std::string run(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (status != 0) throw std::runtime_error("command failed (" + std::to_string(status) + "): " + command);
-  return output;
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+fs::path peerScript() { return testsupport::sourceDir() / "tests/runtime/amf3/interop/peer.js"; }
+fs::path peerFolder() { return testsupport::buildFolder("interop"); }
 
 class amf3Interop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    run(quoted(sourceDir() / "tests/support/npm-peer-install.sh") + " " + quoted(peerFolder()) + " bytearray-node@3.3.5");
+    testsupport::installNpmPeer(peerFolder(), "bytearray-node@3.3.5");
   }
 
   void SetUp() override {
@@ -70,19 +53,19 @@ class amf3Interop : public ::testing::Test {
   void TearDown() override { fs::remove_all(scratch); }
 
   std::string node(const std::string& args) {
-    return run("NODE_PATH=" + quoted(peerFolder() / "node_modules") + " node " + quoted(peerScript()) + " " + args);
+    return testsupport::runCommand("NODE_PATH=" + shellQuoted(peerFolder() / "node_modules") + " node " + shellQuoted(peerScript()) + " " + args);
   }
 
   Json peerDecodes(const Bytes& bytes) {
     const fs::path file = scratch / "ours.amf";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    return Json::parse(node("decode " + quoted(file)));
+    return Json::parse(node("decode " + shellQuoted(file)));
   }
 
   Bytes peerEncodes(const std::string& name) {
     const fs::path file = scratch / (name + ".amf");
-    node("encode " + name + " " + quoted(file));
+    node("encode " + name + " " + shellQuoted(file));
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
