@@ -14,12 +14,6 @@
 namespace housetest {
 namespace {
 
-void collectAreas(rt::DisplayObject& node, std::vector<ClickArea*>& out) {
-  if (auto* area = dynamic_cast<ClickArea*>(&node)) out.push_back(area);
-  if (auto* c = node.asContainer())
-    for (int i = 0; i < c->numChildren(); ++i) collectAreas(*c->getChildAt(i), out);
-}
-
 using LayoutLate = RoomFixture;
 
 TEST_F(LayoutLate, HotspotCountsIdsAndRoomNumbers) {
@@ -40,8 +34,7 @@ TEST_F(LayoutLate, HotspotCountsIdsAndRoomNumbers) {
   for (const auto& [name, clip] : clips) {
     ASSERT_TRUE(clip) << name;
     const int n = name[5] - '0';
-    std::vector<ClickArea*> areas;
-    collectAreas(*clip, areas);
+    const auto areas = areasOf(*clip);
     EXPECT_EQ(static_cast<int>(areas.size()), counts.at(name)) << name;
     const auto ids = room(n).hotspotIds();
     for (auto* a : areas) {

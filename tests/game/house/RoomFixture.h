@@ -12,6 +12,7 @@
 
 #include "runtime/library/Library.h"
 #include "src/Game.h"
+#include "src/house/ClickArea.h"
 #include "src/house/HouseRoom.h"
 #include "src/layer/TalkLayer.h"
 #include "src/stringTable/StringTable.h"
@@ -19,6 +20,18 @@
 #include "tests/support/game/GameHarness.h"
 
 namespace housetest {
+
+// Every hotspot placed below node, in display order.
+inline void collectAreas(rt::DisplayObject& node, std::vector<ClickArea*>& out) {
+  if (auto* area = dynamic_cast<ClickArea*>(&node)) out.push_back(area);
+  if (auto* c = node.asContainer())
+    for (int i = 0; i < c->numChildren(); ++i) collectAreas(*c->getChildAt(i), out);
+}
+inline std::vector<ClickArea*> areasOf(rt::DisplayObject& node) {
+  std::vector<ClickArea*> out;
+  collectAreas(node, out);
+  return out;
+}
 
 class RoomFixture : public ::testing::Test {
  protected:

@@ -16,18 +16,6 @@
 namespace housetest {
 namespace {
 
-void collectAreas(rt::DisplayObject& node, std::vector<ClickArea*>& out) {
-  if (auto* area = dynamic_cast<ClickArea*>(&node)) out.push_back(area);
-  if (auto* c = node.asContainer())
-    for (int i = 0; i < c->numChildren(); ++i) collectAreas(*c->getChildAt(i), out);
-}
-
-std::vector<ClickArea*> areasOf(rt::DisplayObjectContainer& clip) {
-  std::vector<ClickArea*> out;
-  collectAreas(clip, out);
-  return out;
-}
-
 using Layout = RoomFixture;
 
 std::map<std::string, std::shared_ptr<rt::DisplayObjectContainer>> clipsOf(Layout& f, Game& g) {
