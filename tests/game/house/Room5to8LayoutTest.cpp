@@ -1,5 +1,6 @@
 // What the art of rooms 5 to 8 must hold for their logic and the amulets: the hotspot counts of
-// each view and close-up, every hotspot id answered by its room's table with its room's number,
+// each view and close-up, every hotspot id answered by its room's table with its room's number
+// and lying over something its view draws,
 // every id of a table placed (but the door that listens itself and the potion the table's
 // hotspot repeats), and the son's room's two true-sight targets apart on screen.
 #include <map>
@@ -35,6 +36,7 @@ TEST_F(LayoutLate, HotspotCountsIdsAndRoomNumbers) {
     ASSERT_TRUE(clip) << name;
     const int n = name[5] - '0';
     const auto areas = areasOf(*clip);
+    for (const auto& id : hotspotsOverNothing(*clip)) ADD_FAILURE() << name << ": " << id << " lies over nothing drawn";
     EXPECT_EQ(static_cast<int>(areas.size()), counts.at(name)) << name;
     const auto ids = room(n).hotspotIds();
     for (auto* a : areas) {

@@ -33,6 +33,43 @@ inline std::vector<ClickArea*> areasOf(rt::DisplayObject& node) {
   return out;
 }
 
+// What a view draws, as rectangles in its own space: each piece of its own look but the bands
+// that span the whole view (walls, floor, skirting), and each child that is not a hotspot.
+inline std::vector<rt::Rect> drawnPiecesOf(rt::DisplayObjectContainer& view) {
+  std::vector<rt::Rect> out;
+  const double span = view.graphics().bounds().width * 0.9;
+  for (const auto& p : view.graphics().items()) {
+    rt::Rect r = p.box;
+    if (!p.points.empty()) {
+      double x0 = p.points[0].x, x1 = x0, y0 = p.points[0].y, y1 = y0;
+      for (const auto& q : p.points) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      }
+      r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (r.width < span) out.push_back(r);
+  }
+  for (int i = 0; i < view.numChildren(); ++i) {
+    auto child = view.getChildAt(i);
+    if (!dynamic_cast<ClickArea*>(child.get())) out.push_back(child->getBounds(&view));
+  }
+  return out;
+}
+// The hotspots of a view whose middle lies over none of the pieces it draws.
+inline std::vector<std::string> hotspotsOverNothing(rt::DisplayObjectContainer& view) {
+  const auto pieces = drawnPiecesOf(view);
+  std::vector<std::string> out;
+  for (auto* a : areasOf(view)) {
+    const auto b = a->getBounds(&view);
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    const bool over = std::any_of(pieces.begin(), pieces.end(), [&](const rt::Rect& r) {
+      return cx >= r.x && cx <= r.x + r.width && cy >= r.y && cy <= r.y + r.height;
+    });
+    if (!over) out.push_back(a->guId);
+  }
+  return out;
+}
+
 class RoomFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,6 +1,6 @@
 // What the rooms' art must hold for the rooms' logic and the amulets: the hotspot counts of each
 // clip, every hotspot id answered by its room's table and carrying its room's number, hotspots on
-// screen and clear of the HUD, the daughter's layers authored hidden, the amulet targets apart,
+// screen, over something their view draws and clear of the HUD, the daughter's layers authored hidden, the amulet targets apart,
 // and the book's pick-ups above its open/shut hotspots.
 #include <functional>
 #include <map>
@@ -45,6 +45,7 @@ TEST_F(Layout, HotspotCountsIdsAndRoomNumbers) {
     ASSERT_TRUE(clip) << name;
     const int roomNo = name[5] - '0';
     auto areas = areasOf(*clip);
+    for (const auto& id : hotspotsOverNothing(*clip)) ADD_FAILURE() << name << ": " << id << " lies over nothing drawn";
     EXPECT_EQ(static_cast<int>(areas.size()), counts.at(name)) << name;
     const auto ids = room(roomNo).hotspotIds();
     for (auto* a : areas) {
