@@ -46,8 +46,10 @@ TEST(Options, RefusesWhatItCannotUseWithAClearMessage) {
       {{"--headless"}, "--headless needs --script FILE"},
       {{"--script", "a.txt"}, "--script and --snapshot go with --headless"},
       {{"--fast"}, "unknown option --fast"},
-      {{"--headless", "--script", "a.txt", "--test-language", "fr"}, "--test-language takes zh-tw, zh-cn or en, not 'fr'"},
-      {{"--headless", "--script", "a.txt", "--test-language", "EN"}, "--test-language takes zh-tw, zh-cn or en, not 'EN'"},
+      {{"--headless", "--script", "a.txt", "--test-language", "fr"},
+       "--test-language takes zh-tw, zh-cn or en, not 'fr'"},
+      {{"--headless", "--script", "a.txt", "--test-language", "EN"},
+       "--test-language takes zh-tw, zh-cn or en, not 'EN'"},
       {{"--test-language", "en"}, "--test-language goes with --headless"},
   };
   for (const auto& c : cases) EXPECT_EQ(refusal(c.args), c.message) << c.args.front();
@@ -66,7 +68,8 @@ TEST(Options, TakesWholeNumbersAndKnownSettings) {
 
 TEST(Options, HelpListsTheSettingsTheKeysAndWhereSavesGo) {
   const std::string text = app::usage(kKnown);
-  for (const char* part : {"popular.sina", "https://weibo.com/", "Escape", "quits", "Kavenhall/save/", "--scale N", "--test-language CODE"})
+  for (const char* part : {"popular.sina", "https://weibo.com/", "Escape", "quits", "Kavenhall/save/", "--scale N",
+                           "--test-language CODE"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
