@@ -71,8 +71,8 @@ void expectAsSaved(const gamesupport::GameDriver& d, const std::string& file) {
   };
   check("the save record", gamesupport::firstDifference(members, gamesupport::recordFacts(*OstrelSave::instance())));
   check("the continued play", gamesupport::firstDifference(members, gamesupport::playFacts()));
-  check("the look of " + members.at("room"), gamesupport::firstDifference(gamesupport::select(saved, "view "),
-                                                                         gamesupport::roomFacts(members.at("room"))));
+  check("the look of " + members.at("room"),
+        gamesupport::firstDifference(gamesupport::select(saved, "view "), gamesupport::roomFacts(members.at("room"))));
 }
 
 void addCommands(rt::ScriptRunner& runner) {

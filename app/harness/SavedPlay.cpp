@@ -70,7 +70,8 @@ Facts readFacts(const std::string& path) {
   for (int n = 1; std::getline(in, line); ++n) {
     if (line.empty() || line[0] == '#') continue;
     auto tab = line.find('\t');
-    if (tab == std::string::npos) throw std::runtime_error(path + ":" + std::to_string(n) + ": not a NAME<TAB>VALUE line");
+    if (tab == std::string::npos)
+      throw std::runtime_error(path + ":" + std::to_string(n) + ": not a NAME<TAB>VALUE line");
     facts[line.substr(0, tab)] = line.substr(tab + 1);
   }
   return facts;

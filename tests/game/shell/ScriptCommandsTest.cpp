@@ -104,8 +104,7 @@ TEST_F(ScriptCommands, ASavedPlayIsComparedFactByFact) {
   h.runScript("hotspot house1_xiangzi\ntick 12\nexpect-switch 1_1_xiangziOpen on\n");
   EXPECT_EQ(errorOf(h, "expect-as-saved " + file),
             "script:1: the continued play differs from the save: items: 'Item_103' at the save, '' now (and 1 more)");
-  EXPECT_NE(errorOf(h, "record-save " + file).find("the play has changed since its save: items"),
-            std::string::npos);
+  EXPECT_NE(errorOf(h, "record-save " + file).find("the play has changed since its save: items"), std::string::npos);
 
   // Saved again (the box's close-up closed first: it covers the HUD); a view child recorded
   // otherwise than it shows is named with both looks.
