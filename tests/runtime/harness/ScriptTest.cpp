@@ -131,9 +131,8 @@ TEST_F(ScriptTest, NothingRunsAfterTheGameQuits) {
   EXPECT_EQ(errorOf("tap ok_btn\nback\n"), "");
   EXPECT_TRUE(runtime().application().exitRequested());
   const int ticks = runtime().tickCount();
-  EXPECT_EQ(errorOf("\ntap ok_btn\n"), "t.txt:2: the game has quit on an earlier line; nothing runs after the quit");
-  EXPECT_EQ(errorOf("include none.txt\n"),
-            "t.txt:1: the game has quit on an earlier line; nothing runs after the quit");
+  EXPECT_EQ(errorOf("\ntap ok_btn\n"), "t.txt:2: the game has already quit; nothing runs after the quit");
+  EXPECT_EQ(errorOf("include none.txt\n"), "t.txt:1: the game has already quit; nothing runs after the quit");
   EXPECT_EQ(clicked, 1);
   EXPECT_EQ(runtime().tickCount(), ticks);
 }
