@@ -7,6 +7,8 @@
 #include "runtime/core/Trace.h"
 #include "runtime/harness/Script.h"
 #include "app/harness/GameDriver.h"
+#include "app/harness/SavedPlay.h"
+#include "src/OstrelSave.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,35 @@ void expectEqual(const std::string& what, const std::string& expected, const std
   if (expected != actual) throw ScriptError("expected " + what + " " + expected + ", found '" + actual + "'");
 }
 
+// Writes what the save record holds and how its room's views look; the play must not have moved
+// on since the save, or the look would be of another state than the record's.
+void recordSave(const gamesupport::GameDriver& d, const std::string& file) {
+  if (!d.play()) throw ScriptError("no play is running");
+  const auto record = gamesupport::recordFacts(*OstrelSave::instance());
+  if (auto diff = gamesupport::firstDifference(record, gamesupport::playFacts()))
+    throw ScriptError("the play has changed since its save: " + *diff);
+  auto facts = record;
+  facts.merge(gamesupport::roomFacts(record.at("room")));
+  gamesupport::writeFacts(file, facts);
+  rt::trace("script: the save in " + record.at("room") + " recorded in " + file);
+}
+
+// After a Continue: the record read back from the save file, the continued play and every view
+// of the saved room against what was recorded at the save.
+void expectAsSaved(const gamesupport::GameDriver& d, const std::string& file) {
+  if (!d.play()) throw ScriptError("no play is running");
+  const auto saved = gamesupport::readFacts(file);
+  const auto members = gamesupport::select(saved, "view ", true);
+  if (!members.count("room")) throw ScriptError(file + " names no room");
+  auto check = [](const std::string& what, const std::optional<std::string>& diff) {
+    if (diff) throw ScriptError(what + " differs from the save: " + *diff);
+  };
+  check("the save record", gamesupport::firstDifference(members, gamesupport::recordFacts(*OstrelSave::instance())));
+  check("the continued play", gamesupport::firstDifference(members, gamesupport::playFacts()));
+  check("the look of " + members.at("room"),
+        gamesupport::firstDifference(gamesupport::select(saved, "view "), gamesupport::roomFacts(members.at("room"))));
+}
+
 void addCommands(rt::ScriptRunner& runner) {
   auto d = std::make_shared<gamesupport::GameDriver>(runner.platform());
   runner.addCommand("hotspot", 1, 1, [d](const ScriptCommand& c) { d->tapHotspot(c.args[0]); });
@@ -62,6 +93,12 @@ void addCommands(rt::ScriptRunner& runner) {
   });
   runner.addCommand("stroke", 1, 100, [d](const ScriptCommand& c) { d->stroke(c.args); });
   runner.addCommand("solve", 0, 0, [d](const ScriptCommand&) { d->solvePuzzle(); });
+  runner.addCommand("close-help", 0, 0, [d](const ScriptCommand&) {
+    rt::trace(d->closeHelp() ? "script: the help page closed" : "script: no help page on show");
+  });
+  runner.addCommand("save", 0, 0, [d](const ScriptCommand&) { d->saveGame(); });
+  runner.addCommand("record-save", 1, 1, [d](const ScriptCommand& c) { recordSave(*d, c.args[0]); });
+  runner.addCommand("expect-as-saved", 1, 1, [d](const ScriptCommand& c) { expectAsSaved(*d, c.args[0]); });
   runner.addCommand("expect-view", 1, 1, [d](const ScriptCommand& c) { expectEqual("view", c.args[0], d->currentView()); });
   runner.addCommand("report", 0, 0, [d](const ScriptCommand&) { rt::trace("script: " + d->describe()); });
   runner.addCommand("expect-scene", 1, 1, [d](const ScriptCommand& c) { expectEqual("scene", c.args[0], d->scene()); });

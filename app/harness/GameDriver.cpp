@@ -17,6 +17,7 @@
 #include "src/house/HouseBase.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/BlackLayer.h"
+#include "src/layer/HelpLayer.h"
 #include "src/layer/TalkLayer.h"
 #include "src/layer/TextLayer.h"
 #include "src/layer/UILayer.h"
@@ -204,6 +205,28 @@ void GameDriver::combine(const std::string& a, const std::string& b) {
   tapObject(*layer.hecheng_btn, "the combine button");
   for (int i = 0; i < 3 && shown(layer) && layer.back_btn && shown(*layer.back_btn); ++i)
     tapObject(*layer.back_btn, "the inventory's back button");
+}
+
+bool GameDriver::closeHelp() {
+  auto game = play();
+  if (!game || !game->helpLayer || !shown(*game->helpLayer)) return false;
+  auto& help = *game->helpLayer;
+  if (!help.close_btn || !shown(*help.close_btn)) return false;
+  tapObject(*help.close_btn, "the help page's close button");
+  return true;
+}
+
+void GameDriver::saveGame() {
+  auto game = play();
+  if (!game || !game->itemsLayer || !game->uiLayer) throw std::runtime_error("no play is running");
+  auto& layer = *game->itemsLayer;
+  if (!shown(layer)) {
+    if (!game->uiLayer->itemList_mc) throw std::runtime_error("the HUD has no inventory button");
+    tapObject(*game->uiLayer->itemList_mc, "the inventory button");
+  }
+  if (!layer.save_btn) throw std::runtime_error("the inventory has no save button");
+  tapObject(*layer.save_btn, "the inventory's save button");
+  if (layer.back_btn && shown(layer)) tapObject(*layer.back_btn, "the inventory's back button");
 }
 
 void GameDriver::switchPlayer(int player) {

@@ -43,6 +43,10 @@ class GameDriver {
   // Combines two items as a player does: selects a, opens the inventory, taps the combine
   // button, taps b's cell, taps the combine button again, then backs out of the inventory.
   void combine(const std::string& a, const std::string& b);
+  // Taps the close button of the help page on show; returns false, doing nothing, when none is.
+  bool closeHelp();
+  // Opens the inventory from the HUD, taps its save button and closes the inventory again.
+  void saveGame();
   // Taps the HUD's switch-player button until the player is current.
   void switchPlayer(int player);
   // The mother aims at the centre of the named target in the view on screen, then presses use.

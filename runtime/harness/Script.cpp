@@ -141,6 +141,9 @@ void ScriptRunner::runFile(const std::string& text, const std::string& source, s
   open.push_back(identity(source));
   for (const auto& c : parseScript(text)) {
     std::string where = source + ":" + std::to_string(c.line) + ": ";
+    // A game that quit is gone, as its process would be: a script ends with the quit.
+    if (Runtime::instance().application().exitRequested())
+      throw ScriptError(where + "the game has already quit; nothing runs after the quit");
     if (c.verb == "include") {
       include(c, where, source, open);
       continue;

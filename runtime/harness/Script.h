@@ -8,7 +8,8 @@
 //   expect PATH         fail unless the instance exists and is shown
 //   log TEXT            write TEXT to the trace
 //   include FILE        run FILE (relative to this script's folder) in place of the line
-// Games add their own verbs with addCommand. An error names the line.
+// Games add their own verbs with addCommand. An error names the line. Once the application has
+// exited (the quit prompt's OK), any further line is an error.
 #include <functional>
 #include <map>
 #include <stdexcept>

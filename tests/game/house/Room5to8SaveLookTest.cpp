@@ -14,10 +14,10 @@ constexpr int SETTLE = 40;
 
 Look lookOf(Game& g) {
   Look look = viewsOf(g, 5, 8);
-  describe(*dynamic_cast<House5Base&>(*g.houseObj.at("house_5")).matong, "matong", look);
-  describe(*dynamic_cast<House7Base&>(*g.houseObj.at("house_7")).daqiang, "daqiang", look);
-  describe(*dynamic_cast<House8Base&>(*g.houseObj.at("house_8")).mamaDiary, "mamaDiary", look);
-  describe(*dynamic_cast<House8Base&>(*g.houseObj.at("house_8")).yeyeDiary, "yeyeDiary", look);
+  describeChildren(*dynamic_cast<House5Base&>(*g.houseObj.at("house_5")).matong, "matong", look);
+  describeChildren(*dynamic_cast<House7Base&>(*g.houseObj.at("house_7")).daqiang, "daqiang", look);
+  describeChildren(*dynamic_cast<House8Base&>(*g.houseObj.at("house_8")).mamaDiary, "mamaDiary", look);
+  describeChildren(*dynamic_cast<House8Base&>(*g.houseObj.at("house_8")).yeyeDiary, "yeyeDiary", look);
   return look;
 }
 

@@ -4,44 +4,24 @@
 // continued from its save. Combination t sets switch k of every redraw group to bit k of t
 // (modulo the group's size), so cycling t gives every group all of its states.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "runtime/display/MovieClip.h"
+#include "app/harness/ViewLook.h"
 #include "src/OstrelSave.h"
 #include "src/Quenfold.h"
 #include "tests/game/house/RoomFixture.h"
 
 namespace housetest {
 
-using Look = std::map<std::string, std::string>;
+using Look = gamesupport::Look;
 using Groups = std::vector<std::vector<std::string>>;
-
-// Records every named child below node. The daughter's layer follows the player, not the save,
-// so mask_mc itself is not recorded (its children are).
-inline void describe(const rt::DisplayObject& node, const std::string& path, Look& out) {
-  const auto* c = node.asContainer();
-  if (!c) return;
-  for (int i = 0; i < c->numChildren(); ++i) {
-    const auto& child = *c->getChildAt(i);
-    if (child.name.empty()) continue;
-    const std::string p = path + "." + child.name;
-    if (child.name != "mask_mc") {
-      std::string state = child.visible ? "shown" : "hidden";
-      if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible)
-        state += " @" + std::to_string(mc->currentFrame());  // a hidden clip's frame shows nowhere
-      out[p] = state;
-    }
-    describe(child, p, out);
-  }
-}
+using gamesupport::describeChildren;
 
 // Every view of rooms first..last.
 inline Look viewsOf(Game& g, int first, int last) {
   Look look;
-  for (int n = first; n <= last; ++n)
-    for (const auto& [id, vo] : g.houseObj.at("house_" + std::to_string(n))->picObj) describe(*vo->pic, id, look);
+  for (int n = first; n <= last; ++n) look.merge(gamesupport::roomLook(*g.houseObj.at("house_" + std::to_string(n))));
   return look;
 }
 

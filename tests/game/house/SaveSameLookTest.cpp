@@ -11,10 +11,10 @@ namespace {
 
 Look lookOf(Game& g) {
   Look look = viewsOf(g, 1, 4);
-  describe(*dynamic_cast<House1Base&>(*g.houseObj.at("house_1")).xiangzi_b, "xiangzi", look);
-  describe(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).liushengji, "lsj", look);
-  describe(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).book, "book", look);
-  describe(*dynamic_cast<House4Base&>(*g.houseObj.at("house_4")).pingzi, "pingzi", look);
+  describeChildren(*dynamic_cast<House1Base&>(*g.houseObj.at("house_1")).xiangzi_b, "xiangzi", look);
+  describeChildren(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).liushengji, "lsj", look);
+  describeChildren(*dynamic_cast<House3Base&>(*g.houseObj.at("house_3")).book, "book", look);
+  describeChildren(*dynamic_cast<House4Base&>(*g.houseObj.at("house_4")).pingzi, "pingzi", look);
   return look;
 }
 

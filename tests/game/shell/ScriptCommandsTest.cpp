@@ -1,4 +1,7 @@
 // The game's script commands, driven through the script runner as a headless run does.
+#include <algorithm>
+
+#include "app/harness/SavedPlay.h"
 #include "runtime/harness/Script.h"
 #include "src/Game.h"
 #include "src/layer/item/ItemLayer.h"
@@ -72,6 +75,57 @@ TEST_F(ScriptCommands, ErrorsNameTheLineAndTheCause) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+std::string errorOf(gamesupport::GameHarness& h, const std::string& script) {
+  try {
+    h.runScript(script);
+  } catch (const rt::ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// What a save held, recorded after it and compared later: the first fact that differs is named,
+// first in the record, then in the running play, then in the look of the saved room's views.
+TEST_F(ScriptCommands, ASavedPlayIsComparedFactByFact) {
+  h.runScript(kBedroom);
+  const std::string file = h.storageRoot() + "/saved.txt";
+  h.runScript("save\ntick 12\nrecord-save " + file + "\nexpect-as-saved " + file + "\n");
+  auto facts = gamesupport::readFacts(file);
+  EXPECT_EQ(facts.at("room"), "house_1");
+  EXPECT_EQ(facts.at("items"), "Item_103");
+  EXPECT_EQ(facts.at("switch 1_1_yaoshi"), "on");
+  EXPECT_EQ(gamesupport::select(facts, "switch ").size(), 146u);
+  EXPECT_FALSE(gamesupport::select(facts, "view house1_4.").empty());
+
+  // The play moves on (the key opens the box): the record still matches the file, the play does
+  // not, and a record of this state needs a save first.
+  h.runScript("hotspot house1_xiangzi\ntick 12\nexpect-switch 1_1_xiangziOpen on\n");
+  EXPECT_EQ(errorOf(h, "expect-as-saved " + file),
+            "script:1: the continued play differs from the save: items: 'Item_103' at the save, '' now (and 1 more)");
+  EXPECT_NE(errorOf(h, "record-save " + file).find("the play has changed since its save: items"), std::string::npos);
+
+  // Saved again (the box's close-up closed first: it covers the HUD); a view child recorded
+  // otherwise than it shows is named with both looks.
+  h.runScript("press 457 22\nrelease 457 22\ntick 12\nsave\ntick 12\nrecord-save " + file + "\n");
+  facts = gamesupport::readFacts(file);
+  auto shownChild = std::find_if(facts.begin(), facts.end(), [](const auto& f) {
+    return f.first.rfind("view house1_1.", 0) == 0 && f.second.rfind("shown", 0) == 0;
+  });
+  ASSERT_NE(shownChild, facts.end());
+  const std::string was = shownChild->second;
+  shownChild->second = "hidden";
+  facts["switch 1_1_ditan"] = "off";
+  gamesupport::writeFacts(file, facts);
+  EXPECT_EQ(errorOf(h, "expect-as-saved " + file),
+            "script:1: the save record differs from the save: switch 1_1_ditan: 'off' at the save, 'on' now");
+  facts["switch 1_1_ditan"] = "on";
+  gamesupport::writeFacts(file, facts);
+  EXPECT_EQ(errorOf(h, "expect-as-saved " + file), "script:1: the look of house_1 differs from the save: " +
+                                                       shownChild->first + ": 'hidden' at the save, '" + was + "' now");
+  EXPECT_NE(errorOf(h, "expect-as-saved " + h.storageRoot() + "/none.txt").find("no save was recorded"),
+            std::string::npos);
 }
 
 }  // namespace

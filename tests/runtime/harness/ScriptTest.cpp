@@ -125,4 +125,16 @@ TEST_F(ScriptTest, IncludeRunsTheFileBesideTheScript) {
   fs::remove_all(dir);
 }
 
+// The Back key with nobody taking it quits the game: the quit may end a script, and a line after
+// it is an error naming that line (an include included), with nothing more run.
+TEST_F(ScriptTest, NothingRunsAfterTheGameQuits) {
+  EXPECT_EQ(errorOf("tap ok_btn\nback\n"), "");
+  EXPECT_TRUE(runtime().application().exitRequested());
+  const int ticks = runtime().tickCount();
+  EXPECT_EQ(errorOf("\ntap ok_btn\n"), "t.txt:2: the game has already quit; nothing runs after the quit");
+  EXPECT_EQ(errorOf("include none.txt\n"), "t.txt:1: the game has already quit; nothing runs after the quit");
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(runtime().tickCount(), ticks);
+}
+
 }  // namespace
