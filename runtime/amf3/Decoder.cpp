@@ -193,27 +193,15 @@ class Reader {
     need(count, "the array's items");  // each item takes a byte at least
     auto a = Array::make();
     const std::size_t slot = open(a);
-    members(a->associative, depth);
+    for (std::string key = string(); !key.empty(); key = string()) {
+      Value item = value(depth + 1);
+      a->associative.set(std::move(key), std::move(item));
+    }
     need(count, "the array's items");
     a->dense.reserve(std::min(count, kMaxReserve));
     for (std::size_t i = 0; i < count; ++i) a->dense.push_back(value(depth + 1));
     open_[slot] = false;
     return Value(std::move(a));
-  }
-
-  // Name and value pairs up to the empty name, into a map sized once for all of them (growing it
-  // pair by pair would move every entry again at each growth).
-  void members(OrderedMap& map, std::size_t depth) {
-    const std::size_t first = pending_.size();
-    for (std::string key = string(); !key.empty(); key = string()) {
-      Value item = value(depth + 1);
-      pending_.emplace_back(std::move(key), std::move(item));
-    }
-    map.reserve(pending_.size() - first);
-    for (std::size_t i = first; i < pending_.size(); ++i) {
-      map.set(std::move(pending_[i].first), std::move(pending_[i].second));
-    }
-    pending_.resize(first);
   }
 
   std::shared_ptr<const Traits> traits(uint32_t h, std::size_t at) {
@@ -249,7 +237,12 @@ class Reader {
     sealed.reserve(std::min(t->sealed.size(), kMaxReserve));
     for (std::size_t i = 0; i < t->sealed.size(); ++i) sealed.push_back(value(depth + 1));
     auto o = std::make_shared<Object>(t, std::move(sealed));
-    if (t->dynamic) members(o->dynamicMembers(), depth);
+    if (t->dynamic) {
+      for (std::string key = string(); !key.empty(); key = string()) {
+        Value item = value(depth + 1);
+        o->dynamicMembers().set(std::move(key), std::move(item));
+      }
+    }
     close(slot, Value(o));
     return Value(std::move(o));
   }
@@ -280,7 +273,6 @@ class Reader {
   std::vector<Value> nodes_;  // the object reference table
   std::vector<bool> open_;    // still being read
   std::vector<std::shared_ptr<const Traits>> traits_;
-  std::vector<OrderedMap::Entry> pending_;  // members read, not yet in their map (nested maps stack up)
 };
 
 }  // namespace

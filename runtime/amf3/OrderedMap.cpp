@@ -1,24 +1,13 @@
 #include "runtime/amf3/OrderedMap.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace rt::amf3 {
 namespace {
-// Eight bytes at a time, each word mixed in by a multiply: member names are short, and this
-// needs no call.
+// FNV-1a: member names are short, and this needs no call.
 std::size_t hashOf(std::string_view name) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
-  std::size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, name.data() + i, 8);
-    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
-  }
-  uint64_t tail = 0;
-  std::memcpy(&tail, name.data() + i, name.size() - i);
-  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 }  // namespace
