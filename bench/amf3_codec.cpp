@@ -57,10 +57,12 @@ std::string capture(const std::string& command) {
 // Runs the peer's timing loop for a case of peer.js, once per round; nothing when node or the
 // package is not available.
 std::optional<std::string> peerCommand(const std::string& peerCase) {
-  const fs::path source = fs::path(__FILE__).parent_path().parent_path() / "tests/runtime/amf3/interop";
+  const fs::path tests = fs::path(__FILE__).parent_path().parent_path() / "tests";
+  const fs::path source = tests / "runtime/amf3/interop";
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "interop";
   const std::string q = "'";
-  const std::string install = q + (source / "install.sh").string() + q + " " + q + folder.string() + q + " >&2";
+  const std::string install = q + (tests / "support/npm-peer-install.sh").string() + q + " " + q + folder.string() +
+                              q + " bytearray-node@3.3.5 >&2";
   if (std::system(install.c_str()) != 0) return std::nullopt;
   return "NODE_PATH=" + q + (folder / "node_modules").string() + q + " node " + q + (source / "peer.js").string() +
          q + " time " + peerCase + " " + std::to_string(kNodeIterations);

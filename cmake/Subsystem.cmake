@@ -5,7 +5,7 @@ set(EMBERLORN_LAYER_runtime runtime)
 set(EMBERLORN_LAYER_src runtime src)
 set(EMBERLORN_LAYER_app runtime src app)
 set(EMBERLORN_LAYER_tests runtime src app tests)
-set(EMBERLORN_LAYER_bench runtime src tests bench)
+set(EMBERLORN_LAYER_bench runtime src app tests bench)
 
 # Sets `out` to the include root of `layer` (made on first use).
 function(emberlorn_include_root out layer)

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libglib2.0-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libglib2.0-dev libpng-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei clang libclang-rt-14-dev

@@ -40,7 +40,7 @@ ItemVOPtr makeRecord(int n) {
   auto vo = std::make_shared<ItemVO>();
   vo->id = "Item_" + num;
   vo->itemPic = rt::Library::instance().create("Item_" + std::to_string(smallPictureNumber(n)) + "_1");
-  vo->bigPic = bigPicture("Item_" + num + "_2");
+  vo->makeBigPic = [symbol = "Item_" + num + "_2"] { return bigPicture(symbol); };
   const auto& name = stringTable::StringTable::getString("item_name_" + num);
   vo->name = name.isCaption() ? name.caption() : std::string();
   vo->defaultInfo = stringTable::StringTable::getString("item_" + std::to_string(descriptionNumber(n)));

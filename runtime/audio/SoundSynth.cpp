@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "runtime/audio/SoundDescription.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 namespace {
@@ -110,6 +112,22 @@ std::int16_t toSample(double value) {
   return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0, 1.0) * 32767));
 }
 
+std::size_t sampleCount(const std::vector<SoundEvent>& events, int sampleRate) {
+  return static_cast<std::size_t>(std::llround(endMs(events) * sampleRate / 1000.0));
+}
+
+std::vector<std::int16_t> render(const std::vector<SoundEvent>& events, int sampleRate) {
+  std::vector<double> mix(sampleCount(events, sampleRate), 0.0);
+  std::uint32_t seed = 0x9e3779b9u;
+  for (const SoundEvent& event : events) {
+    renderEvent(event, sampleRate, seed, mix);
+    seed = seed * 1664525u + 1013904223u;
+  }
+  std::vector<std::int16_t> samples(mix.size());
+  std::transform(mix.begin(), mix.end(), samples.begin(), toSample);
+  return samples;
+}
+
 }  // namespace
 
 SoundSynth::SoundSynth(int sampleRate) : sampleRate_(sampleRate) {
@@ -117,17 +135,18 @@ SoundSynth::SoundSynth(int sampleRate) : sampleRate_(sampleRate) {
 }
 
 Sound SoundSynth::synthesize(std::string name, std::string_view description) const {
+  return Sound(std::move(name), sampleRate_, render(parseSoundDescription(description), sampleRate_));
+}
+
+std::shared_ptr<const Sound> SoundSynth::prepare(std::string name, std::string_view description) const {
   std::vector<SoundEvent> events = parseSoundDescription(description);
-  std::vector<double> mix(
-      static_cast<std::size_t>(std::llround(endMs(events) * sampleRate_ / 1000.0)), 0.0);
-  std::uint32_t seed = 0x9e3779b9u;
-  for (const SoundEvent& event : events) {
-    renderEvent(event, sampleRate_, seed, mix);
-    seed = seed * 1664525u + 1013904223u;
-  }
-  std::vector<std::int16_t> samples(mix.size());
-  std::transform(mix.begin(), mix.end(), samples.begin(), toSample);
-  return Sound(std::move(name), sampleRate_, std::move(samples));
+  std::size_t count = sampleCount(events, sampleRate_);
+  int rate = sampleRate_;
+  return std::make_shared<const Sound>(name, rate, count, [name, rate, events = std::move(events)] {
+    std::vector<std::int16_t> samples = render(events, rate);
+    trace("sound " + name + ": synthesized on its first play (" + std::to_string(samples.size()) + " samples)");
+    return samples;
+  });
 }
 
 }  // namespace rt

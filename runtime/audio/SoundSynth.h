@@ -1,5 +1,6 @@
 #pragma once
 // Renders sound descriptions (see SoundDescription.h) into PCM: the placeholder sounds.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class SoundSynth {
   // The sound the description names, as long as its last part lasts. The same description
   // always gives the same samples. Throws std::invalid_argument for a bad description.
   Sound synthesize(std::string name, std::string_view description) const;
+  // The same sound, made on first need: the description is read (and refused) now, the
+  // samples are rendered when first asked for.
+  std::shared_ptr<const Sound> prepare(std::string name, std::string_view description) const;
 
   int sampleRate() const { return sampleRate_; }
 

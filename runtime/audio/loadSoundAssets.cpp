@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/audio/SoundSynth.h"
+#include "runtime/core/Trace.h"
 
 namespace sound_assets {
 std::string_view resource(std::string_view path);  // generated from assets/sounds
@@ -18,11 +19,12 @@ namespace {
 
 constexpr std::string_view kDescriptionFile = "sounds.json";
 
-void addSection(const nlohmann::json& section, const SoundSynth& synth, SoundLibrary& library) {
+// Each sound is synthesized on its first play: a start-up makes none of them.
+std::size_t addSection(const nlohmann::json& section, const SoundSynth& synth, SoundLibrary& library) {
   for (const auto& [name, description] : section.items()) {
-    library.add(std::make_shared<const Sound>(
-        synth.synthesize(name, description.get<std::string>())));
+    library.add(synth.prepare(name, description.get<std::string>()));
   }
+  return section.size();
 }
 
 }  // namespace
@@ -33,8 +35,10 @@ void loadSoundAssets(SoundLibrary& library) {
   try {
     nlohmann::json root = nlohmann::json::parse(text);
     SoundSynth synth(root.value("sampleRate", SoundSynth::DEFAULT_SAMPLE_RATE));
-    addSection(root.at("effects"), synth, library);
-    addSection(root.at("music"), synth, library);
+    std::size_t effects = addSection(root.at("effects"), synth, library);
+    std::size_t music = addSection(root.at("music"), synth, library);
+    trace("sounds: " + std::to_string(effects) + " effects and " + std::to_string(music) +
+          " music loops described, each synthesized on its first play");
   } catch (const std::exception& error) {
     throw std::runtime_error(std::string("loadSoundAssets: ") + error.what());
   }

@@ -8,6 +8,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/MaskClip.h"
+#include "runtime/render/OpaqueCover.h"
 #include "runtime/render/PrimitivePainter.h"
 #include "runtime/render/VectorPaths.h"
 #include "runtime/text/TextField.h"
@@ -28,8 +29,12 @@ class Renderer::Walk {
   Walk(cairo_t* cr, TextPainter& text, const Matrix& rootToDevice)
       : cr_(cr), text_(text), rootToDevice_(rootToDevice) {}
 
+  // Paints nothing before the cover's primitive: all of it would be painted over.
+  void startAt(const OpaqueCover& cover) { cover_ = &cover; }
+
   void object(const DisplayObject& obj, const Matrix& parentToDevice, double inherited) {
     if (!obj.visible || obj.isUsedAsMask()) return;
+    if (cover_ && std::find(cover_->path.begin(), cover_->path.end(), &obj) == cover_->path.end()) return;
     double alpha = inherited * std::min(obj.alpha, 1.0);
     if (!(alpha > 0)) return;
     Matrix toDevice = parentToDevice * obj.matrix();
@@ -53,7 +58,14 @@ class Renderer::Walk {
   void content(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
     cairo_matrix_t m = toCairo(toDevice);
     cairo_set_matrix(cr_, &m);
-    for (const auto& p : obj.graphics().items()) paintPrimitive(cr_, p, alpha, text_);
+    std::size_t first = 0;
+    if (cover_) {
+      if (&obj != cover_->object) return children(obj, toDevice, alpha);  // its own look lies under the cover
+      first = cover_->primitive;
+      cover_ = nullptr;
+    }
+    const auto& items = obj.graphics().items();
+    for (std::size_t i = first; i < items.size(); ++i) paintPrimitive(cr_, items[i], alpha, text_);
     if (auto* field = dynamic_cast<const TextField*>(&obj)) {
       text_.paintField(cr_, *field, alpha);
     } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&obj)) {
@@ -61,11 +73,15 @@ class Renderer::Walk {
     } else if (auto* button = dynamic_cast<const SimpleButton*>(&obj)) {
       if (auto state = button->currentState()) object(*state, toDevice, alpha);
     }
+    children(obj, toDevice, alpha);
+  }
+
+ private:
+  void children(const DisplayObject& obj, const Matrix& toDevice, double alpha) {
     if (auto* c = obj.asContainer())
       for (const auto& child : c->children()) object(*child, toDevice, alpha);
   }
 
- private:
   // A group surface is as large as the clip: the clip is first cut down to the object's box.
   void beginGroup(const DisplayObject& obj, const Matrix& toDevice) {
     Rect box = toDevice.apply(obj.localBounds());
@@ -101,6 +117,7 @@ class Renderer::Walk {
   cairo_t* cr_;
   TextPainter& text_;
   Matrix rootToDevice_;
+  const OpaqueCover* cover_ = nullptr;
 };
 
 int scaledSize(int stageSize, double scale) {
@@ -119,19 +136,26 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& source, const Matri
 void Renderer::renderStage(const Stage& stage, Canvas& canvas, double scale,
                            std::optional<std::uint32_t> background) {
   text_.beginFrame();
+  const Matrix base{scale, 0, 0, scale, 0, 0};
+  const auto cover = findOpaqueCover(stage, base, canvas.width(), canvas.height());
   CairoPtr cr(cairo_create(canvas.surface()));
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-  if (background) {
-    std::uint32_t c = *background;
-    cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                         (c & 0xFF) / 255.0);
-  } else {
-    cairo_set_source_rgba(cr.get(), 0, 0, 0, 0);
+  if (!cover) {
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    if (background) {
+      std::uint32_t c = *background;
+      cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                           (c & 0xFF) / 255.0);
+    } else {
+      cairo_set_source_rgba(cr.get(), 0, 0, 0, 0);
+    }
+    cairo_paint(cr.get());
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
   }
-  cairo_paint(cr.get());
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
   cairo_set_tolerance(cr.get(), kCurveTolerance);
-  draw(cr.get(), stage, Matrix{scale, 0, 0, scale, 0, 0});
+  Matrix rootSpace = stage.concatenatedMatrix() * stage.matrix().inverted();
+  Walk walk(cr.get(), text_, base * rootSpace.inverted());
+  if (cover) walk.startAt(*cover);
+  walk.object(stage, base, 1);
   cairo_surface_flush(canvas.surface());
 }
 

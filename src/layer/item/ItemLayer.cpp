@@ -120,9 +120,10 @@ std::shared_ptr<rt::BitmapData> ItemLayer::smallPictureCopy(const ItemVO& vo) {
 
 void ItemLayer::showSelectedLook(ItemVO& vo) {
   itemName_txt->setText(vo.name);
-  picBitmap->bitmapData = vo.bigPic;
-  const double w = vo.bigPic ? vo.bigPic->width() : 0;
-  const double h = vo.bigPic ? vo.bigPic->height() : 0;
+  const auto& picture = vo.bigPic();
+  picBitmap->bitmapData = picture;
+  const double w = picture ? picture->width() : 0;
+  const double h = picture ? picture->height() : 0;
   picBitmap->x = -w / 2;
   picBitmap->y = -h / 2;
 }

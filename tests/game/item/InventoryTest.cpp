@@ -272,8 +272,8 @@ TEST_F(Inventory, TheItemTableHoldsFortyNineRecordsWithTheirPictures) {
     auto vo = ItemLibrary::getItem(id);
     ASSERT_TRUE(vo) << id;
     EXPECT_TRUE(vo->itemPic) << id;
-    ASSERT_TRUE(vo->bigPic) << id;
-    EXPECT_GT(vo->bigPic->width(), 50) << id;
+    ASSERT_TRUE(vo->bigPic()) << id;
+    EXPECT_GT(vo->bigPic()->width(), 50) << id;
     EXPECT_FALSE(vo->name.empty()) << id;
     EXPECT_TRUE(vo->defaultInfo.isDialogue()) << id;
   }

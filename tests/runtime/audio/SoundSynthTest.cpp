@@ -115,6 +115,21 @@ TEST(SoundSynth, PartsAreMixedAndPlacedInTime) {
   EXPECT_EQ(sound.samples(), again.samples());
 }
 
+// What the library holds is made on first play; it must be what synthesizing at once gives.
+TEST(SoundSynth, SoundsMadeOnFirstPlayMatchTheOnesMadeAtOnce) {
+  rt::SoundSynth synth(8000);
+  for (const char* description : {"melody piano 120ms C4 - E4:2 G4 decay 40ms; noise 30ms at 50ms",
+                                  "saw 300hz->900hz 75ms gain 0.9; triangle A3 40ms at 10ms"}) {
+    rt::Sound now = synth.synthesize("x", description);
+    auto later = synth.prepare("x", description);
+    EXPECT_DOUBLE_EQ(later->length(), now.length()) << description;
+    rt::Sound copy = *later;  // copies share the one rendering
+    EXPECT_EQ(copy.samples(), now.samples()) << description;
+    EXPECT_EQ(&later->samples(), &copy.samples()) << description;
+  }
+  EXPECT_THROW(synth.prepare("x", "sine H4 1s"), std::invalid_argument);
+}
+
 TEST(SoundSynth, MelodyNotesFollowOneAnotherWithRests) {
   auto events = rt::parseSoundDescription("melody sine 100ms C4 - E4:2 G4 at 1s gain 0.2");
   ASSERT_EQ(events.size(), 3u);

@@ -36,6 +36,12 @@ std::shared_ptr<rt::Sprite> spriteOn(rt::DisplayObjectContainer& parent, double 
   return s;
 }
 
+// Red squares in the stage's top corners, under what a case draws next.
+void redCorners(RenderFixture& f) {
+  f.rect(0, 0, 20, 20, 0xFF0000);
+  f.rect(460, 0, 20, 20, 0xFF0000);
+}
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"RectDrawsWhereItIs",
@@ -158,6 +164,49 @@ const std::vector<Case>& cases() {
          f.stage().addChild(bitmap);
        },
        {{44, 44, kBlue}, {49, 44, 0}}},
+      // A drawing may start at the last rect that hides the whole stage; whatever does not
+      // quite hide it must leave what lies under it showing.
+      {"AStageSizedRectHidesWhatIsUnderItNotWhatComesAfter",
+       [](RenderFixture& f) {
+         f.rect(10, 10, 20, 20, 0xFF0000);
+         auto room = spriteOn(f.stage());
+         f.rect(0, 0, 480, 320, 0x0000FF, room.get());
+         f.rect(100, 100, 20, 20, 0xFF0000, room.get());
+         f.rect(200, 100, 20, 20, 0xFF0000);
+       },
+       {{15, 15, kBlue}, {470, 310, kBlue}, {105, 105, kRed}, {205, 105, kRed}}},
+      {"ARectAPixelShortOfTheStageIsNoCover",
+       [](RenderFixture& f) {
+         redCorners(f);
+         f.rect(1, 0, 479, 320, 0x0000FF);
+       },
+       {{0, 10, kRed}, {10, 10, kBlue}}},
+      {"ARoundedStageSizedRectIsNoCover",
+       [](RenderFixture& f) {
+         redCorners(f);
+         spriteOn(f.stage())->graphics().drawRoundRect(0, 0, 480, 320, 40, 0x0000FF);
+       },
+       {{0, 0, kRed}, {10, 10, kRed}, {100, 100, kBlue}}},
+      {"ATurnedStageSizedRectIsNoCover",
+       [](RenderFixture& f) {
+         redCorners(f);
+         f.rect(0, 0, 480, 320, 0x0000FF)->rotation = 1;
+       },
+       {{475, 2, kRed}, {100, 100, kBlue}}},
+      {"ATranslucentStageSizedRectIsNoCover",
+       [](RenderFixture& f) {
+         redCorners(f);
+         auto parent = spriteOn(f.stage());
+         parent->alpha = 0.5;
+         f.rect(0, 0, 480, 320, 0x0000FF, parent.get());
+       },
+       {{10, 10, 0xFF800080}}},
+      {"AMaskedStageSizedRectIsNoCover",
+       [](RenderFixture& f) {
+         redCorners(f);
+         f.rect(0, 0, 480, 320, 0x0000FF)->setMask(f.rect(200, 200, 10, 10, 0));
+       },
+       {{10, 10, kRed}, {205, 205, kBlue}}},
   };
   return all;
 }

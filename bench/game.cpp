@@ -1,0 +1,192 @@
+// The real game, headless, in a temporary storage folder:
+// - the busiest view: every room's view and every puzzle panel is put on screen in a new play
+//   and the stage's display objects are counted; the view with the most is then drawn at 3x
+//   (each drawing after one tick, so its clips play) and ticked without drawing. Budget: a
+//   24 fps frame is 41.7 ms; a 3x draw at most 10 % of it (4.17 ms), a tick at most 0.5 %
+//   (0.21 ms), medians of 10 repetitions.
+// - a new play: from the reset of the play to the end of its start, new and continued from a
+//   late-game save (assets/scripts/endgame.sav). Goal: at most 30 ms.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/harness/GameLibrary.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/RecordingAudioDevice.h"
+#include "runtime/audio/SoundLibrary.h"
+#include "runtime/audio/loadSoundAssets.h"
+#include "runtime/core/ResetRuntime.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/Create.h"
+#include "runtime/display/Stage.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/storage/CredentialStore.h"
+#include "runtime/storage/Storage.h"
+#include "src/Game.h"
+#include "src/OstrelSave.h"
+#include "src/Quenfold.h"
+#include "src/house/HouseBase.h"
+#include "src/tools/resetTools.h"
+#include "src/tools/save/SaveBin.h"
+
+#ifndef EMBERLORN_SOURCE_DIR
+#error "EMBERLORN_SOURCE_DIR names the source tree (for the save file)"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started as the program starts it headless, on the title; optionally with a save.
+class GameRun {
+ public:
+  explicit GameRun(bool withSave = false) {
+    rt::resetRuntimeState();
+    tools::resetToolsState();
+    rt::setTraceSink([](std::string_view) {});
+    rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
+    folder_ = fs::temp_directory_path() / ("emberlorn-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    rt::Storage::setFolder((folder_ / "data").string());
+    rt::Storage::prepareFolder(rt::Storage::folder());
+    rt::Storage::prepareFolder(tools::SaveBin::folder());
+    if (withSave) {
+      fs::copy_file(fs::path(EMBERLORN_SOURCE_DIR) / "assets/scripts/endgame.sav",
+                    fs::path(tools::SaveBin::folder()) / "ostrel.sav");
+    }
+    OstrelSave::clearInstance();
+    platform_ = std::make_unique<rt::HeadlessPlatform>();
+    gamesupport::loadGameLibrary();
+    rt::loadSoundAssets(rt::SoundLibrary::instance());
+    rt::AudioDevice::setCurrent(std::make_shared<rt::RecordingAudioDevice>());
+    shell_ = rt::make<Quenfold>();
+    rt::Runtime::instance().stage().addChild(shell_);
+    platform_->tick(24);
+  }
+  ~GameRun() {
+    Quenfold::exitDialog.reset();
+    Quenfold::nimbrelCloud.reset();
+    rt::AudioDevice::setCurrent(nullptr);
+    shell_.reset();
+    platform_.reset();
+    OstrelSave::clearInstance();
+    rt::resetRuntimeState();
+    tools::resetToolsState();
+    rt::setTraceSink(nullptr);
+    fs::remove_all(folder_);
+  }
+
+  Quenfold& shell() { return *shell_; }
+  rt::HeadlessPlatform& platform() { return *platform_; }
+
+ private:
+  fs::path folder_;
+  std::unique_ptr<rt::HeadlessPlatform> platform_;
+  std::shared_ptr<Quenfold> shell_;
+};
+
+std::size_t countDisplayObjects(const rt::DisplayObject& object) {
+  std::size_t n = 1;
+  if (const auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&object)) {
+    for (int i = 0; i < c->numChildren(); ++i) n += countDisplayObjects(*c->getChildAt(i));
+  }
+  return n;
+}
+
+// A room's view ("house_8" "house8_3") or a puzzle panel (its id, no room).
+struct View {
+  std::string room;
+  std::string id;
+  std::size_t objects = 0;
+  std::string name() const { return room.empty() ? "puzzle " + id : room + " " + id; }
+};
+
+void show(Game& play, rt::HeadlessPlatform& platform, const View& view) {
+  play.showMiniGame(std::nullopt);
+  if (view.room.empty()) {
+    play.showMiniGame(view.id);
+  } else {
+    play.setCurrHouse(view.room, view.id, true);
+  }
+  platform.tick(24);
+}
+
+// Every room's view and every puzzle panel, on screen in turn, counted; the busiest stays on.
+View showBusiestView(GameRun& run) {
+  run.shell().gamePlay(true);
+  run.platform().tick(24);
+  auto play = Game::game();
+  std::vector<View> views;
+  for (const auto& [room, house] : play->houseObj) {
+    for (const auto& [id, pic] : house->picObj) views.push_back({room, id});
+  }
+  for (const char* id : {"guanzi", "mofazhen", "wawa", "qiu", "gangqin", "jiu", "huarong", "yaoshui", "deng"}) {
+    views.push_back({"", id});
+  }
+  View busiest;
+  for (View& view : views) {
+    show(*play, run.platform(), view);
+    view.objects = countDisplayObjects(rt::Runtime::instance().stage());
+    if (view.objects > busiest.objects) busiest = view;
+  }
+  show(*play, run.platform(), busiest);
+  return busiest;
+}
+
+void drawBusiestView(benchmark::State& state) {
+  GameRun run;
+  View busiest = showBusiestView(run);
+  double scale = static_cast<double>(state.range(0));
+  auto& stage = rt::Runtime::instance().stage();
+  rt::Renderer renderer;
+  rt::Canvas canvas(rt::scaledSize(480, scale), rt::scaledSize(320, scale));
+  renderer.renderStage(stage, canvas, scale, 0xFFFFFF);
+  for (auto _ : state) {
+    run.platform().tick();
+    auto start = std::chrono::steady_clock::now();
+    renderer.renderStage(stage, canvas, scale, 0xFFFFFF);
+    benchmark::DoNotOptimize(canvas.data());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetLabel(busiest.name());
+  state.counters["objects"] = static_cast<double>(busiest.objects);
+}
+BENCHMARK(drawBusiestView)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void tickBusiestView(benchmark::State& state) {
+  GameRun run;
+  View busiest = showBusiestView(run);
+  for (auto _ : state) run.platform().tick();
+  state.SetLabel(busiest.name());
+  state.counters["objects"] = static_cast<double>(busiest.objects);
+}
+BENCHMARK(tickBusiestView)->Unit(benchmark::kMicrosecond);
+
+// The play's reset, build and start, as the title's buttons start it.
+void newPlay(benchmark::State& state) {
+  bool continued = state.range(0) != 0;
+  GameRun run(continued);
+  if (continued && !OstrelSave::instance()->hasGame()) {
+    state.SkipWithError("the save holds no game");
+    return;
+  }
+  for (auto _ : state) {
+    run.shell().gamePlay(!continued);
+    state.PauseTiming();
+    run.platform().tick();  // the reset play is released at the next frame
+    state.ResumeTiming();
+  }
+  state.SetLabel(continued ? "continued from endgame.sav" : "new");
+}
+BENCHMARK(newPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
