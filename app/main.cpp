@@ -89,6 +89,7 @@ void start(rt::Platform& platform, const app::Options& o, std::shared_ptr<rt::Au
 int runHeadless(const app::Options& o) {
   const std::string script = readScript(o.script);
   rt::HeadlessPlatform platform(kNames);
+  platform.setInputLog(true);
   // A silent device that keeps what was played, for the scripts' expect-sound.
   start(platform, o, std::make_shared<rt::RecordingAudioDevice>());
   app::installGameScriptCommands();
