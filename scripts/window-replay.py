@@ -26,6 +26,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -103,6 +104,17 @@ def capture(state, name):
     subprocess.run([convert_tool(), "xwd:-", out], input=xwd, check=True)
     print("captured " + out)
     return out
+
+
+def grab(state):
+    """The window's pixels now: (width, height, bytes per line, BGRX bytes)."""
+    env = dict(os.environ, DISPLAY=state["display"])
+    data = subprocess.run(["xwd", "-silent", "-id", state["wid"]], env=env, capture_output=True, check=True).stdout
+    f = struct.unpack(">25I", data[:100])
+    header, width, height, bpp, line, ncolors = f[0], f[4], f[5], f[11], f[12], f[19]
+    if bpp != 32 or f[7] != 0:
+        die("xwd gave %d bits a pixel, byte order %d; 32 and LSB first are read" % (bpp, f[7]))
+    return width, height, line, data[header + ncolors * 12:]
 
 
 # --- the headless run -----------------------------------------------------------------------------
@@ -284,6 +296,63 @@ def check_log(steps, first, last, log_start):
     return True
 
 
+# The ball run's colours (its walls and its goal) and the ball's reach (the game tests points 24
+# pixels out from its centre).
+WALL, GOAL, REACH = (0x8E, 0x3B, 0x3B), (0x3C, 0x8E, 0x4C), 24
+
+
+def cmd_ball(args):
+    """Steers the ball run live from captures, as a player does: holds the ball, keeps it clear of
+    the walls seen (they move right), and takes it into the goal once the goal shows clear."""
+    state = load_state()
+    x, y = 432.0, 160.0
+    send(state, "press", x, y)
+    deadline = time.monotonic() + args.timeout
+    shots = 0
+    try:
+        while time.monotonic() < deadline:
+            width, height, line, px = grab(state)
+            scale = width / STAGE_W
+            walls, goal = [], []
+            for sy in range(48, 296, 4):
+                row = int(sy * scale) * line
+                for sx in range(0, STAGE_W, 4):
+                    i = row + int(sx * scale) * 4
+                    rgb = (px[i + 2], px[i + 1], px[i])
+                    if all(abs(a - b) < 12 for a, b in zip(rgb, WALL)):
+                        walls.append((sx, sy))
+                    elif all(abs(a - b) < 12 for a, b in zip(rgb, GOAL)):
+                        goal.append((sx, sy))
+
+            # Walls move right about 24 pixels a second: keep more room on their left side.
+            def clear(cx, cy, room=10):
+                return all(not (cx - REACH - room - args.lead <= wx <= cx + REACH + room and
+                                abs(wy - cy) <= REACH + room) for wx, wy in walls)
+
+            target = None
+            if len(goal) > 20:
+                gx = sum(p[0] for p in goal) / len(goal)
+                gy = sum(p[1] for p in goal) / len(goal)
+                if clear(gx, gy, 0):
+                    target = (gx, gy)
+            if not target and not clear(x, y):
+                spots = [(cx, cy) for cx in range(60, 461, 10) for cy in range(40, 281, 10) if clear(cx, cy)]
+                if spots:
+                    target = min(spots, key=lambda p: abs(p[0] - x) + abs(p[1] - y) - p[0] * 0.2)
+            if target:
+                x, y = target
+                send(state, "move", x, y)
+            shots += 1
+            if shots % args.every == 0:
+                capture(state, "ball-%03d" % shots)
+            if target and len(goal) > 20 and target[0] < 120:
+                time.sleep(0.5)
+                capture(state, "ball-goal")
+                return
+    finally:
+        send(state, "release", x, y)
+
+
 def cmd_input(args):
     state = load_state()
     if args.command == "back":
@@ -342,6 +411,11 @@ def main():
     s.add_argument("--steps", type=int, default=4)
     s.add_argument("--wait", type=float, default=0.5)
     s.set_defaults(fn=cmd_drag)
+    s = sub.add_parser("ball")
+    s.add_argument("--timeout", type=float, default=120)
+    s.add_argument("--lead", type=float, default=30, help="pixels kept clear left of the ball")
+    s.add_argument("--every", type=int, default=10, help="capture every N looks")
+    s.set_defaults(fn=cmd_ball)
     s = sub.add_parser("capture")
     s.add_argument("name")
     s.set_defaults(fn=lambda a: capture(load_state(), a.name))
