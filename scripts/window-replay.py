@@ -139,6 +139,7 @@ def headless_steps(script):
         shutil.rmtree(tmp, ignore_errors=True)
     steps, end = [], 0
     for line in log:
+        line = line.replace(storage, "<storage>")
         if m := STEP_RE.search(line):
             steps.append({"where": "%s:%s" % (os.path.relpath(m.group(1), ROOT), m.group(2)),
                           "frame": int(m.group(3)), "command": m.group(4), "inputs": [], "log": []})
@@ -280,7 +281,7 @@ def check_log(steps, first, last, log_start):
     """Whether the window logged what the headless run logged in those steps, in the same order."""
     with open(os.path.join(WORK, "window.log"), errors="replace") as f:
         f.seek(log_start)
-        window = f.read().splitlines()
+        window = f.read().replace(os.path.join(WORK, "storage", "data"), "<storage>").splitlines()
     at = 0
     for i in range(first, last + 1):
         for line in steps[i - 1]["log"]:
