@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "src/stringTable/StringTable.h"
+
 namespace app {
 namespace {
 
@@ -27,6 +29,13 @@ void checkKnown(const std::string& name, const std::vector<rt::SettingInfo>& kno
     throw std::invalid_argument("unknown setting '" + name + "' (--help lists the settings)");
 }
 
+void checkTestLanguage(const std::string& code) {
+  using stringTable::StringTable;
+  for (std::string_view known : {StringTable::COUNTRY_ZH_TW, StringTable::COUNTRY_ZH_CN, StringTable::COUNTRY_EN})
+    if (code == known) return;
+  throw std::invalid_argument("--test-language takes zh-tw, zh-cn or en, not '" + code + "'");
+}
+
 }  // namespace
 
 std::string usage(const std::vector<rt::SettingInfo>& known) {
@@ -46,6 +55,10 @@ std::string usage(const std::vector<rt::SettingInfo>& known) {
       "                    read when it exists)\n"
       "  --set NAME=VALUE  change a setting (wins over the settings file)\n"
       "  --help            this text\n"
+      "\n"
+      "test aid (headless only):\n"
+      "  --test-language CODE  play with the string table CODE (zh-tw, zh-cn or en) in place of\n"
+      "                    the game's own (zh-tw)\n"
       "\n"
       "In the window: click or touch to tap; Escape is the Back key (it quits); closing the window quits.\n";
   if (!known.empty()) {
@@ -72,6 +85,10 @@ Options parseOptions(int argc, const char* const* argv, const std::vector<rt::Se
       if (o.storage.empty()) throw std::invalid_argument("--storage needs a folder");
     }
     else if (a == "--scale") o.scale = parseScale(value(i, a));
+    else if (a == "--test-language") {
+      o.testLanguage = value(i, a);
+      checkTestLanguage(o.testLanguage);
+    }
     else if (a == "--settings") {
       o.settingsFile = value(i, a);
       if (o.settingsFile.empty()) throw std::invalid_argument("--settings needs a file");
@@ -90,6 +107,7 @@ Options parseOptions(int argc, const char* const* argv, const std::vector<rt::Se
   if (o.headless && o.script.empty()) throw std::invalid_argument("--headless needs --script FILE");
   if (!o.headless && (!o.script.empty() || !o.snapshot.empty()))
     throw std::invalid_argument("--script and --snapshot go with --headless");
+  if (!o.headless && !o.testLanguage.empty()) throw std::invalid_argument("--test-language goes with --headless");
   return o;
 }
 

@@ -16,6 +16,9 @@ struct Options {
   std::string storage;
   double scale = 2;
   std::map<std::string, std::string> settings;
+  // --test-language CODE (headless only): the string table the run plays with in place of the
+  // game's own; empty keeps the game's.
+  std::string testLanguage;
   // --settings FILE; empty means the default settings file, read only when it exists.
   std::string settingsFile;
   // What the settings file holds (read after parsing; --set wins over it).

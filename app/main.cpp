@@ -25,6 +25,7 @@
 #include "app/harness/GameLibrary.h"
 #include "src/Quenfold.h"
 #include "src/nimbrel/NimbrelSettings.h"
+#include "src/stringTable/StringTable.h"
 #include "src/tools/save/SaveBin.h"
 #include "src/tools/utils/PopularSites.h"
 
@@ -88,6 +89,11 @@ void start(rt::Platform& platform, const app::Options& o, std::shared_ptr<rt::Au
 
 int runHeadless(const app::Options& o) {
   const std::string script = readScript(o.script);
+  if (!o.testLanguage.empty()) {
+    // Before the document class starts: the table it picks at start-up then stays unused.
+    stringTable::StringTable::pinTable(o.testLanguage);
+    rt::trace("string table " + o.testLanguage + " pinned for the test");
+  }
   rt::HeadlessPlatform platform(kNames);
   platform.setInputLog(true);
   // A silent device that keeps what was played, for the scripts' expect-sound.

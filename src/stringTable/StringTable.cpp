@@ -10,6 +10,7 @@ namespace {
 struct State {
   std::string country{StringTable::COUNTRY_ZH_CN};
   const StringTableMap* active = nullptr;
+  bool pinned = false;
 };
 
 State& state() {
@@ -38,9 +39,20 @@ void StringTable::reset() { state() = State{}; }
 void StringTable::setCountry(std::string_view code) {
   State& s = state();
   s.country = std::string(code);
+  if (s.pinned) return;
   if (const StringTableMap* table = tableFor(code)) {
     s.active = table;
   }
+}
+
+void StringTable::pinTable(std::string_view code) {
+  const StringTableMap* table = tableFor(code);
+  if (table == nullptr) {
+    throw std::invalid_argument("no string table for the code '" + std::string(code) + "'");
+  }
+  State& s = state();
+  s.active = table;
+  s.pinned = true;
 }
 
 const std::string& StringTable::country() { return state().country; }

@@ -45,10 +45,16 @@ class StringTable {
   // has no such key. Throws std::logic_error (NO_TABLE_NOTE) while no table is active.
   static const StringValue& getString(std::string_view key);
 
+  // Test aid for the headless harness, which plays the game with each table: makes code's
+  // table active and keeps it so for the rest of the run. setCountry still stores its code but
+  // no longer changes the active table. Throws std::invalid_argument for a code that selects
+  // no table.
+  static void pinTable(std::string_view code);
+
   // The active table, or nullptr before the first valid setCountry.
   static const StringTableMap* stringTable();
 
-  // Back to the start of a run: "zh-cn" stored, no table active. The string tables' one
+  // Back to the start of a run: "zh-cn" stored, no table active or pinned. The string tables' one
   // piece of process-wide state; test fixtures call it.
   static void reset();
 };

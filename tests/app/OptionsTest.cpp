@@ -46,6 +46,11 @@ TEST(Options, RefusesWhatItCannotUseWithAClearMessage) {
       {{"--headless"}, "--headless needs --script FILE"},
       {{"--script", "a.txt"}, "--script and --snapshot go with --headless"},
       {{"--fast"}, "unknown option --fast"},
+      {{"--headless", "--script", "a.txt", "--test-language", "fr"},
+       "--test-language takes zh-tw, zh-cn or en, not 'fr'"},
+      {{"--headless", "--script", "a.txt", "--test-language", "EN"},
+       "--test-language takes zh-tw, zh-cn or en, not 'EN'"},
+      {{"--test-language", "en"}, "--test-language goes with --headless"},
   };
   for (const auto& c : cases) EXPECT_EQ(refusal(c.args), c.message) << c.args.front();
 }
@@ -58,11 +63,13 @@ TEST(Options, TakesWholeNumbersAndKnownSettings) {
   EXPECT_EQ(parse({"--scale", "1"}).scale, 1);
   EXPECT_EQ(parse({"--scale", "4"}).scale, 4);
   EXPECT_TRUE(parse({"--help", "--headless"}).help) << "help wins over an incomplete line";
+  EXPECT_EQ(parse({"--headless", "--script", "a.txt", "--test-language", "zh-cn"}).testLanguage, "zh-cn");
 }
 
 TEST(Options, HelpListsTheSettingsTheKeysAndWhereSavesGo) {
   const std::string text = app::usage(kKnown);
-  for (const char* part : {"popular.sina", "https://weibo.com/", "Escape", "quits", "Kavenhall/save/", "--scale N"})
+  for (const char* part : {"popular.sina", "https://weibo.com/", "Escape", "quits", "Kavenhall/save/", "--scale N",
+                           "--test-language CODE"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 

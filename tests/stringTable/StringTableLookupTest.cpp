@@ -55,6 +55,18 @@ TEST(stringTableLookup, OnlyTheThreeExactCodesSwitchTheTable) {
     }
 }
 
+TEST(stringTableLookup, APinnedTableOutlastsTheGamesOwnChoiceUntilReset) {
+    EXPECT_THROW(StringTable::pinTable("ZH-TW"), std::invalid_argument);
+    EXPECT_EQ(StringTable::stringTable(), nullptr) << "a refused code pins nothing";
+    StringTable::pinTable(StringTable::COUNTRY_EN);
+    StringTable::setCountry(StringTable::COUNTRY_ZH_TW);  // as the game does at start-up
+    EXPECT_EQ(StringTable::country(), "zh-tw");
+    EXPECT_EQ(StringTable::getString("common_save").caption(), "Saved");
+    StringTable::reset();
+    StringTable::setCountry(StringTable::COUNTRY_ZH_TW);
+    EXPECT_EQ(StringTable::getString("common_save").caption(), "保存完畢");
+}
+
 TEST(stringTableLookup, UnknownKeyGivesNoValueDistinctFromEmptyTextAndPageBreak) {
     StringTable::setCountry(StringTable::COUNTRY_EN);
     for (const char* key : {"no_such_key", "", "COMMON_SAVE", "item_name_205"}) {
