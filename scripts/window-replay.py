@@ -270,6 +270,7 @@ def cmd_replay(args):
             clock, frame0 = time.monotonic(), frames[i]
     print("replayed steps %d to %d of %d" % (first, last, len(steps)))
     if last >= first:
+        time.sleep(1)  # the window may be a frame or two behind the script's clock
         check_log(steps, first, last, log_start)
 
 
