@@ -95,6 +95,7 @@ int runHeadless(const app::Options& o) {
     rt::trace("string table " + o.testLanguage + " pinned for the test");
   }
   rt::HeadlessPlatform platform(kNames);
+  platform.setInputLog(true);
   // A silent device that keeps what was played, for the scripts' expect-sound.
   start(platform, o, std::make_shared<rt::RecordingAudioDevice>());
   app::installGameScriptCommands();

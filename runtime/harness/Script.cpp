@@ -155,6 +155,11 @@ void ScriptRunner::runFile(const std::string& text, const std::string& source, s
       throw ScriptError(where + "'" + c.verb + "' takes " + std::to_string(it->second.minArgs) +
                         (it->second.maxArgs != it->second.minArgs ? " to " + std::to_string(it->second.maxArgs) : "") +
                         " argument(s)");
+    // With the input log on, each step but the ticks is named before its input (the ticks show
+    // in the frames the inputs carry).
+    if (platform_.inputLog() && c.verb != "tick")
+      trace("script step " + source + ":" + std::to_string(c.line) + " at frame " +
+            std::to_string(Runtime::instance().tickCount()) + ": " + c.verb + (c.rest.empty() ? "" : " " + c.rest));
     try {
       it->second.handler(c);
     } catch (const std::exception& e) {

@@ -40,6 +40,10 @@ class Platform {
   void pointerUp(double x, double y);
   void backKey();
   void setImmediateInput(bool immediate) { immediate_ = immediate; }
+  // Writes each input to the log as it is given, with the frame it follows ("input press 240 250
+  // at frame 12"): a scripted run's log then tells where and when every tap went.
+  void setInputLog(bool on) { inputLog_ = on; }
+  bool inputLog() const { return inputLog_; }
 
   // Draws the stage (on the stage's white) and writes it as a PNG file.
   void snapshot(const std::string& path, double scale = 1);
@@ -53,10 +57,12 @@ class Platform {
  private:
   template <class Fn>
   void input(Fn fn);
+  void logInput(std::string_view what, double x, double y) const;
 
   ApplicationNames names_;
   Renderer renderer_;
   bool immediate_ = false;
+  bool inputLog_ = false;
 };
 
 }  // namespace rt

@@ -48,6 +48,21 @@ TEST_F(SonVideo, PlaysTheGlintWindowAndReturnsToRest) {
   EXPECT_FALSE(video().isPlaying());
 }
 
+// The recorder's sign (play or stop, each a dot and a word) must not be drawn over the label of
+// the tape in its slot, or neither reads.
+TEST_F(SonVideo, TheRecordersSignLeavesTheTapeLabelClear) {
+  set("7_2_lxdSet");
+  set("7_2_dianshi");
+  goTo(7, "house7_2");
+  auto apart = [](const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    rt::Rect p = a.getBounds(nullptr), q = b.getBounds(nullptr);
+    return p.x + p.width <= q.x || q.x + q.width <= p.x || p.y + p.height <= q.y || q.y + q.height <= p.y;
+  };
+  rt::DisplayObject& tape = lamp("luxiandgai_mc");
+  ASSERT_TRUE(tape.visible);
+  for (const char* sign : {"stop_mc", "play_mc"}) EXPECT_TRUE(apart(tape, lamp(sign))) << sign;
+}
+
 TEST_F(SonVideo, AContinuedPlayDrawsTheGlintOnlyOverAKeyNotTaken) {
   set("7_2_yinguangShow");
   OstrelSave::instance()->saveGame();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/harness/InstancePath.h"
+#include "runtime/render/Renderer.h"
 #include "tests/game/minigame/MiniGameFixture.h"
 
 namespace minigametest {
@@ -105,6 +106,33 @@ TEST_F(TubeGameTest, SolvedThenATurnOfPieceNineStartsTheBallAndATurnOfAnotherSpo
   game->reset();
   turn(5);
   EXPECT_FALSE(ballRunning());
+}
+
+// Only state 0 of a tested piece counts, so half a turn must change how the pipe itself looks:
+// a plain straight pipe looks joined both ways round and shows a path that is never accepted.
+// The small dot in a corner does not count as a look: nothing tells the player what it means.
+TEST_F(TubeGameTest, HalfATurnChangesHowEveryTestedPipeLooks) {
+  rt::Renderer renderer;
+  // The piece's picture as it stands, without the four corners where its dot can be.
+  auto look = [&](int n) {
+    rt::Canvas canvas = renderer.renderStage(stage(), 1, 0xFFFFFF);
+    rt::Rect r = item(n).getBounds(nullptr);
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    std::vector<std::uint32_t> pixels;
+    for (int y = int(r.y); y < int(r.y + r.height); ++y)
+      for (int x = int(r.x); x < int(r.x + r.width); ++x) {
+        const double dx = std::abs(x + 0.5 - cx) - 21, dy = std::abs(y + 0.5 - cy) - 21;
+        pixels.push_back(dx * dx + dy * dy < 36 ? 0 : canvas.pixel(x, y));
+      }
+    return pixels;
+  };
+  for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12})
+    for (int s = 0; s < 2; ++s) {
+      item(n).setStateNoPlay(s);
+      auto before = look(n);
+      item(n).setStateNoPlay(s + 2);
+      EXPECT_NE(look(n), before) << "piece " << n << " looks the same in states " << s << " and " << s + 2;
+    }
 }
 
 }  // namespace

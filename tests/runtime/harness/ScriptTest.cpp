@@ -81,6 +81,22 @@ TEST_F(ScriptTest, ErrorsNameTheFileAndTheLine) {
   EXPECT_EQ(errorOf("tap ok_btn"), "t.txt:1: the instance at ok_btn cannot be tapped now");
 }
 
+// With the input log on, the log says which step gave each input, where and after which frame:
+// what a replay of the run in the window needs.
+TEST_F(ScriptTest, InputLogNamesEachStepAndItsInputWithTheFrame) {
+  platform.setInputLog(true);
+  runner.run("tick 3\ntap ok_btn\nmove 1.5 2\nback\n", "t.txt");
+  const std::vector<std::string> want = {
+      "script step t.txt:2 at frame 3: tap ok_btn", "input press 130 10 at frame 3", "input release 130 10 at frame 4",
+      "script step t.txt:3 at frame 5: move 1.5 2", "input move 1.5 2 at frame 5",
+      "script step t.txt:4 at frame 6: back",       "input back at frame 6"};
+  std::vector<std::string> got;
+  for (const auto& line : log)
+    if (line.rfind("input ", 0) == 0 || line.rfind("script step ", 0) == 0) got.push_back(line);
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(clicked, 1);
+}
+
 // include FILE runs FILE from the including script's folder; errors name the file and line
 // where they happen.
 TEST_F(ScriptTest, IncludeRunsTheFileBesideTheScript) {
