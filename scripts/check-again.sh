@@ -18,12 +18,14 @@ cat <<'TEXT'
   endings from a new game:
     ./play.sh --headless --script assets/scripts/rooms1to8_good.txt --snapshot good.png
     ./play.sh --headless --script assets/scripts/rooms1to8_bad.txt --snapshot bad.png
-- Not yet done by hand in the window: the nine puzzles, rooms 1-4 to the corridor, the
-  silver-key reveal inside the glint at 24 fps. The scripts pass the ball run, the sliding blocks
-  and the lights with `solve` (their completion callback), not by pointer input.
-- Performance goals missed (README, "Benchmarks"): start-up (sound synthesis at start), the busy
-  view's 3x redraw, AMF 3 decode ratio, headless peak memory. The busiest library view and the
-  new-play benchmark are not written yet.
+- The long window play is by hand, not in CI: `scripts/window-replay.py` (README, beside the
+  window test) replays a script's inputs into the window under Xvfb; timed steps (the ball run,
+  the video's glint) need `--stretch 1` or live play (`window-replay.py ball`).
+- Performance goals still missed (README, "Benchmarks", with where the time and memory go): the
+  windowed start (the sound device's opening), AMF 3 decode against bytearray-node, peak memory
+  of the headless play-through (mapped libraries, SDL's among them).
+- The pipes' fragment of the play-throughs holds only for a new game started as `rooms1to4.txt`
+  starts it (the seeded random source turns the pieces).
 - bytearray-node cannot exchange typed objects of two or more members, nor a second object of a
   one-member class; the save record is checked against @astronautlabs/amf instead.
 - The token is kept by the Secret Service only where a session bus has one; CI uses the memory
