@@ -38,6 +38,8 @@ namespace fs = std::filesystem;
 using Step = nimbrel::NimbrelCloudStorage::Step;
 
 enum class Bad { NoSave, CutSave, TooLong };
+const char* nameOf(Bad b) { return b == Bad::NoSave ? "NoSave" : b == Bad::CutSave ? "CutSave" : "TooLong"; }
+void PrintTo(Bad b, std::ostream* os) { *os << nameOf(b); }
 
 class BadDownloadInPlay : public ::testing::TestWithParam<Bad> {
  protected:
@@ -206,13 +208,7 @@ TEST_P(BadDownloadInPlay, ShowsTheErrorKeepsTheLocalSaveAndThePlayGoesOnToItsEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Downloads, BadDownloadInPlay, ::testing::Values(Bad::NoSave, Bad::CutSave, Bad::TooLong),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case Bad::NoSave: return "NoSave";
-                             case Bad::CutSave: return "CutSave";
-                             default: return "TooLong";
-                           }
-                         });
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace reliability
