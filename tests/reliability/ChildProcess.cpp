@@ -55,7 +55,8 @@ std::string inChild(const std::function<std::string()>& body, int seconds) {
   ::waitpid(child, &status, 0);
   if (timedOut) return "the child hung";
   if (WIFSIGNALED(status)) return "the child died by signal " + std::to_string(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed with status " + std::to_string(WEXITSTATUS(status));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the child failed with status " + std::to_string(WEXITSTATUS(status));
   return answer;
 }
 

@@ -94,7 +94,8 @@ void continueThePlay(gamesupport::GameHarness& h) {
   if (!gamesupport::shown(*start.start2_btn)) throw std::runtime_error("the title shows no Continue");
   h.driver().tapObject(*start.start2_btn, "continue");
   h.tick(24);
-  if (h.driver().scene() != "play") throw std::runtime_error("Continue did not open the play: " + h.driver().describe());
+  if (h.driver().scene() != "play")
+    throw std::runtime_error("Continue did not open the play: " + h.driver().describe());
 }
 
 Bytes finishedPlaySave() {

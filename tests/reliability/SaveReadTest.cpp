@@ -35,10 +35,12 @@ Bytes damaged(const Bytes& real, std::mt19937_64& rng) {
         b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(below(256)));
         break;
       case 3:
-        b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + len)));
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(at),
+                b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + len)));
         break;
       case 4: {
-        const Bytes part(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + len)));
+        const Bytes part(b.begin() + static_cast<std::ptrdiff_t>(at),
+                         b.begin() + static_cast<std::ptrdiff_t>(std::min(b.size(), at + len)));
         b.insert(b.begin() + static_cast<std::ptrdiff_t>(below(b.size() + 1)), part.begin(), part.end());
         break;
       }

@@ -18,8 +18,8 @@
 #include "src/Quenfold.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/UILayer.h"
-#include "src/minigame/MiniGame.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/minigame/MiniGame.h"
 #include "src/nimbrel/GameNimbrelWait.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/nimbrel/NimbrelTexts.h"
@@ -69,12 +69,13 @@ class BadDownloadInPlay : public ::testing::TestWithParam<Bad> {
     s.set("ca-file", fake->certificates().caFile);
     rt::HttpClient::setCurrent(std::make_unique<rt::CurlHttpClient>(rt::HttpPolicy::fromSettings()));
     rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
-    rt::UrlOpener::setCurrent(
-        std::make_unique<cloude2e::BrowserStandIn>(std::make_shared<cloude2e::BrowserLog>(), fake->certificates().caFile));
+    rt::UrlOpener::setCurrent(std::make_unique<cloude2e::BrowserStandIn>(std::make_shared<cloude2e::BrowserLog>(),
+                                                                         fake->certificates().caFile));
     for (const auto& [name, bytes] : saves) {
       const fs::path path = fs::path(tools::SaveBin::folder()) / name;
       fs::create_directories(path.parent_path());
-      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     h->boot();
   }
@@ -108,7 +109,8 @@ class BadDownloadInPlay : public ::testing::TestWithParam<Bad> {
     auto g = h->driver().play();
     if (!g || h->driver().scene() != "play") return std::nullopt;
     const auto& help = *g->helpLayer;
-    if (!gamesupport::shown(help) || help.currentFrame() != HelpLayer::OPENED_FRAME || !help.body()) return std::nullopt;
+    if (!gamesupport::shown(help) || help.currentFrame() != HelpLayer::OPENED_FRAME || !help.body())
+      return std::nullopt;
     for (const char* id : {"guanzi", "mofazhen", "wawa", "qiu", "gangqin", "jiu", "huarong", "yaoshui", "deng"})
       if (auto mini = g->getMiniGame(id); mini && mini->helpMc == help.body()) return id;
     return std::nullopt;
@@ -191,7 +193,8 @@ TEST_P(BadDownloadInPlay, ShowsTheErrorKeepsTheLocalSaveAndThePlayGoesOnToItsEnd
   for (int turn = 0; turn < 4 && h->driver().currentView() != view; ++turn) play(*h, {"tap right_btn", "tick 12"});
   ASSERT_EQ(h->driver().currentView(), view);
   game = h->driver().play();
-  for (int turn = 0; turn < 3 && game->itemsLayer->amuletIndex != amulet; ++turn) play(*h, {"tap amuletList_mc", "tick 4"});
+  for (int turn = 0; turn < 3 && game->itemsLayer->amuletIndex != amulet; ++turn)
+    play(*h, {"tap amuletList_mc", "tick 4"});
   ASSERT_EQ(game->itemsLayer->amuletIndex, amulet);
   game.reset();
   // A continued play shows each puzzle's help page again when the puzzle first opens (what was
