@@ -24,7 +24,8 @@ struct Kept {
 // Every display object at and below obj, once each.
 void collectTree(const std::shared_ptr<rt::DisplayObject>& obj, std::vector<Kept>& out, std::set<const void*>& seen) {
   if (!obj || !seen.insert(obj.get()).second) return;
-  out.push_back({std::string(typeid(*obj).name()) + " \"" + obj->name + "\"", obj});
+  const rt::DisplayObject& o = *obj;
+  out.push_back({std::string(typeid(o).name()) + " \"" + o.name + "\"", obj});
   if (auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(obj))
     for (const auto& child : box->children()) collectTree(child, out, seen);
 }
