@@ -34,12 +34,17 @@ inline std::string recordFault(const OstrelSave& r) {
   return "";
 }
 
-// Empty when the running play is the record's game: its room, party and items.
-inline std::string playFault(gamesupport::GameHarness& h, const OstrelSave& r) {
+// Empty when the running play is the record's game: its room, party and items, and with
+// `switches` its switch table too (for a record the game wrote: a damaged one may hold a
+// state no play reaches, which the play then moves on from).
+inline std::string playFault(gamesupport::GameHarness& h, const OstrelSave& r, bool switches = true) {
   auto& d = h.driver();
   if (d.scene() != "play") return "not in the play: " + d.describe();
   if (d.currentRoom() != *r.currentHouse) return "room " + d.currentRoom() + " for " + *r.currentHouse;
   auto game = d.play();
+  // The play's own switches as saved (an id the play does not know is not read).
+  for (const auto& [id, on] : game->switchObj.entries())
+    if (switches && r.switchObj->get(id) != on) return "switch " + id + (on ? " on" : " off");
   if (std::vector<std::int32_t>(game->playerArray.begin(), game->playerArray.end()) != *r.playerArray)
     return "another party";
   auto items = d.items();

@@ -68,8 +68,9 @@ class SaveRead : public ::testing::Test {
     if (saveFile() != bytes) return "the read changed the file";
     return recordFault(*record);
   }
-  // A new start on the file: the title offers Continue exactly for a game, and Continue opens it.
-  std::string startFault(const Bytes& bytes) {
+  // A new start on the file: the title offers Continue exactly for a game, and Continue opens it
+  // (with every switch as saved when the game wrote the file itself).
+  std::string startFault(const Bytes& bytes, bool written = false) {
     writeSaveFile(bytes);
     restart(h);
     auto record = OstrelSave::instance();
@@ -79,7 +80,7 @@ class SaveRead : public ::testing::Test {
     continueThePlay(h);
     h.tick(48);
     if (saveFile() != bytes) return "the start changed the file";
-    return playFault(h, *record);
+    return playFault(h, *record, written);
   }
 
   static Bytes* real_;
@@ -92,7 +93,7 @@ TEST_F(SaveRead, TheRealSaveContinues) {
   const Bytes& real = *real_;
   EXPECT_EQ(readFault(real), "");
   ASSERT_TRUE(OstrelSave::instance()->hasGame());
-  EXPECT_EQ(startFault(real), "");
+  EXPECT_EQ(startFault(real, true), "");
 }
 
 TEST_F(SaveRead, EveryCutReadsAsNoSave) {
