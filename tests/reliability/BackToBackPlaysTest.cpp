@@ -6,6 +6,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "src/Game.h"
 #include "src/amulet/AmuletBase.h"
@@ -63,6 +64,8 @@ TEST(BackToBackPlays, TheSecondWholePlayKeepsNothingOfTheFirst) {
       if (!k.object.expired()) left += "\n  " + k.what;
     return left;
   };
+  // The scripts meet the pipes as a fresh start's random source turns them.
+  rt::Runtime::instance().random() = rt::Random();
   play(h, scriptCommands("rooms1to8_bad.txt"), [&](std::size_t) {
     if (checked || h.driver().scene() != "play") return;
     checked = true;
