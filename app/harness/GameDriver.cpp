@@ -179,7 +179,7 @@ void GameDriver::answerAlert(bool ok) {
   tapObject(*button, ok ? "the dialog's OK" : "the dialog's close button");
 }
 
-void GameDriver::chooseItem(const std::string& itemId) {
+ItemLayer& GameDriver::openInventory() {
   auto game = play();
   if (!game || !game->itemsLayer || !game->uiLayer) throw std::runtime_error("no play is running");
   auto& layer = *game->itemsLayer;
@@ -187,17 +187,24 @@ void GameDriver::chooseItem(const std::string& itemId) {
     if (!game->uiLayer->itemList_mc) throw std::runtime_error("the HUD has no inventory button");
     tapObject(*game->uiLayer->itemList_mc, "the inventory button");
   }
+  return layer;
+}
+
+void GameDriver::leaveInventory(ItemLayer& layer) {
+  if (layer.back_btn && shown(layer)) tapObject(*layer.back_btn, "the inventory's back button");
+}
+
+void GameDriver::chooseItem(const std::string& itemId) {
+  auto& layer = openInventory();
   auto cell = cellOf(layer, itemId);
   if (!cell) throw std::runtime_error("the item " + itemId + " is in no cell of the inventory");
   tapObject(*cell, "the cell of " + itemId);
-  if (layer.back_btn && shown(layer)) tapObject(*layer.back_btn, "the inventory's back button");
+  leaveInventory(layer);
 }
 
 void GameDriver::combine(const std::string& a, const std::string& b) {
   chooseItem(a);
-  auto game = play();
-  auto& layer = *game->itemsLayer;
-  tapObject(*game->uiLayer->itemList_mc, "the inventory button");
+  auto& layer = openInventory();
   tapObject(*layer.hecheng_btn, "the combine button");
   auto cell = cellOf(layer, b);
   if (!cell) throw std::runtime_error("the item " + b + " is in no cell of the inventory");
@@ -217,16 +224,10 @@ bool GameDriver::closeHelp() {
 }
 
 void GameDriver::saveGame() {
-  auto game = play();
-  if (!game || !game->itemsLayer || !game->uiLayer) throw std::runtime_error("no play is running");
-  auto& layer = *game->itemsLayer;
-  if (!shown(layer)) {
-    if (!game->uiLayer->itemList_mc) throw std::runtime_error("the HUD has no inventory button");
-    tapObject(*game->uiLayer->itemList_mc, "the inventory button");
-  }
+  auto& layer = openInventory();
   if (!layer.save_btn) throw std::runtime_error("the inventory has no save button");
   tapObject(*layer.save_btn, "the inventory's save button");
-  if (layer.back_btn && shown(layer)) tapObject(*layer.back_btn, "the inventory's back button");
+  leaveInventory(layer);
 }
 
 void GameDriver::switchPlayer(int player) {

@@ -16,6 +16,7 @@ class HeadlessPlatform;
 }  // namespace rt
 class Quenfold;
 class Game;
+class ItemLayer;
 
 namespace gamesupport {
 
@@ -80,6 +81,10 @@ class GameDriver {
 
  private:
   std::shared_ptr<rt::DisplayObject> openDialogue() const;
+  // The running play's inventory, opened from the HUD if it is closed.
+  ItemLayer& openInventory();
+  // Taps the inventory's back button if the inventory is still shown.
+  void leaveInventory(ItemLayer& layer);
   rt::HeadlessPlatform& platform_;
 };
 
