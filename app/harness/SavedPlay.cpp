@@ -24,6 +24,11 @@ std::string joined(const List& list) {
   return out;
 }
 
+// Clips whose frame no save holds: every play starts them on frame 1, whatever an earlier play
+// left them on. The grandfather's figure in the son's room is played by the video and rests on an
+// empty frame after it (30), as it does on frame 1. Whether it shows is still compared.
+bool frameStartsAnew(const std::string& path) { return path == "house7_2.mask_mc.yeye_mc"; }
+
 }  // namespace
 
 Facts recordFacts(const OstrelSave& record) {
@@ -51,7 +56,8 @@ Facts roomFacts(const std::string& room) {
   auto it = game->houseObj.find(room);
   if (it == game->houseObj.end() || !it->second) throw std::runtime_error("the play has no room " + room);
   Facts f;
-  for (const auto& [path, state] : roomLook(*it->second)) f["view " + path] = state;
+  for (const auto& [path, state] : roomLook(*it->second))
+    f["view " + path] = frameStartsAnew(path) ? state.substr(0, state.find(" @")) : state;
   return f;
 }
 

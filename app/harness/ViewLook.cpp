@@ -5,14 +5,6 @@
 #include "src/house/HousePicVO.h"
 
 namespace gamesupport {
-namespace {
-
-// Clips whose frame no save holds: every play starts them on frame 1, whatever an earlier play
-// left them on. The grandfather's figure in the son's room is played by the video and rests on an
-// empty frame after it (30), as it does on frame 1.
-bool frameStartsAnew(const std::string& path) { return path == "house7_2.mask_mc.yeye_mc"; }
-
-}  // namespace
 
 void describeChildren(const rt::DisplayObject& node, const std::string& path, Look& out) {
   const auto* c = node.asContainer();
@@ -23,7 +15,7 @@ void describeChildren(const rt::DisplayObject& node, const std::string& path, Lo
     const std::string p = path + "." + child.name;
     if (child.name != "mask_mc") {
       std::string state = child.visible ? "shown" : "hidden";
-      if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible && !frameStartsAnew(p))
+      if (const auto* mc = dynamic_cast<const rt::MovieClip*>(&child); mc && child.visible)
         state += " @" + std::to_string(mc->currentFrame());
       out[p] = state;
     }

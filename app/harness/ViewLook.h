@@ -12,8 +12,7 @@ class HouseBase;
 namespace gamesupport {
 
 // Instance path ("house4_2.pintu_mc.p1_mc") -> "shown", "shown @N" (a clip on frame N) or
-// "hidden". A hidden clip's frame shows nowhere, so it is not part of the look; nor is the frame
-// of a clip that every play starts anew (the son's room's figure of the grandfather).
+// "hidden". A hidden clip's frame shows nowhere, so it is not part of the look.
 using Look = std::map<std::string, std::string>;
 
 // Records every named child below node under path. The daughter's layer (mask_mc) follows the
