@@ -124,9 +124,11 @@ int scaledSize(int stageSize, double scale) {
   return std::max(1, static_cast<int>(std::lround(stageSize * scale)));
 }
 
-void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
+void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base, const OpaqueCover* cover) {
   Matrix rootSpace = root.concatenatedMatrix() * root.matrix().inverted();  // root's parent chain
-  Walk(cr, text_, base * rootSpace.inverted()).object(root, base, 1);
+  Walk walk(cr, text_, base * rootSpace.inverted());
+  if (cover) walk.startAt(*cover);
+  walk.object(root, base, 1);
 }
 
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& source, const Matrix& m) {
@@ -152,10 +154,7 @@ void Renderer::renderStage(const Stage& stage, Canvas& canvas, double scale,
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
   }
   cairo_set_tolerance(cr.get(), kCurveTolerance);
-  Matrix rootSpace = stage.concatenatedMatrix() * stage.matrix().inverted();
-  Walk walk(cr.get(), text_, base * rootSpace.inverted());
-  if (cover) walk.startAt(*cover);
-  walk.object(stage, base, 1);
+  draw(cr.get(), stage, base, cover ? &*cover : nullptr);
   cairo_surface_flush(canvas.surface());
 }
 
