@@ -7,6 +7,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/harness/Script.h"
 #include "runtime/storage/Storage.h"
 #include "src/OstrelSave.h"
 #include "src/Quenfold.h"
@@ -22,18 +23,15 @@ void expand(const fs::path& file, std::vector<std::string>& out, int depth) {
   if (depth > 8) throw std::runtime_error("includes nested too deep at " + file.string());
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string verb;
-    if (!(words >> verb) || verb[0] == '#' || verb == "snapshot") continue;
-    if (verb == "include") {
-      std::string name;
-      words >> name;
-      expand(file.parent_path() / name, out, depth + 1);
+  std::stringstream text;
+  text << in.rdbuf();
+  for (const auto& c : rt::parseScript(text.str())) {
+    if (c.verb == "snapshot") continue;
+    if (c.verb == "include" && c.args.size() == 1) {
+      expand(file.parent_path() / c.args[0], out, depth + 1);
       continue;
     }
-    out.push_back(line);
+    out.push_back(c.rest.empty() ? c.verb : c.verb + " " + c.rest);
   }
 }
 
