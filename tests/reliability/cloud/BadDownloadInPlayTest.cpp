@@ -4,11 +4,9 @@
 // error, the local save is as it was, and the play continues from it to the good ending.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 
 #include "runtime/net/CurlHttpClient.h"
 #include "runtime/services/Settings.h"
@@ -17,7 +15,6 @@
 #include "src/OstrelSave.h"
 #include "src/Quenfold.h"
 #include "src/layer/HelpLayer.h"
-#include "src/layer/UILayer.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/minigame/MiniGame.h"
 #include "src/nimbrel/GameNimbrelWait.h"
@@ -30,6 +27,7 @@
 #include "tests/cloud/fake/FakeCloudService.h"
 #include "tests/reliability/PlayScript.h"
 #include "tests/support/TempStorage.h"
+#include "tests/support/TickUntil.h"
 
 namespace reliability {
 namespace {
@@ -95,15 +93,6 @@ class BadDownloadInPlay : public ::testing::TestWithParam<Bad> {
     }
     return out;
   }
-  bool until(const std::function<bool()>& done, double seconds = 30) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      h->tick();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   // The puzzle whose help page is open on screen, if any.
   std::optional<std::string> helpOnShow() {
     auto g = h->driver().play();
@@ -140,13 +129,9 @@ TEST_P(BadDownloadInPlay, ShowsTheErrorKeepsTheLocalSaveAndThePlayGoesOnToItsEnd
   auto game = h->driver().play();
   const int amulet = game->itemsLayer->amuletIndex;
   // The inventory's save button, then Back and OK in the quit prompt.
-  h->driver().tapObject(*game->uiLayer->itemList_mc, "inventory");
-  h->tick(12);
-  h->driver().tapObject(*game->itemsLayer->save_btn, "save");
-  h->tick(12);
-  h->driver().tapObject(*game->itemsLayer->back_btn, "inventory back");
-  h->tick(12);
   game.reset();
+  h->driver().saveGame();
+  h->tick(12);
   h->back();
   tapDialog();
   h->tick();
@@ -178,7 +163,7 @@ TEST_P(BadDownloadInPlay, ShowsTheErrorKeepsTheLocalSaveAndThePlayGoesOnToItsEnd
   h->driver().tapObject(*title.nimbrel_btn, "title cloud");
   tapDialog();
   auto& cloud = *Quenfold::nimbrelCloud;
-  ASSERT_TRUE(until([&] { return cloud.step() == Step::Done || cloud.step() == Step::Failed; }))
+  ASSERT_TRUE(testsupport::tickUntil([&] { return cloud.step() == Step::Done || cloud.step() == Step::Failed; }, 30))
       << h->shell().nimbrelWait()->tips();
   EXPECT_EQ(cloud.step(), Step::Failed);
   EXPECT_TRUE(h->shell().nimbrelWait()->isShown());
@@ -203,7 +188,7 @@ TEST_P(BadDownloadInPlay, ShowsTheErrorKeepsTheLocalSaveAndThePlayGoesOnToItsEnd
   play(*h, rest, [&](std::size_t) {
     auto id = helpOnShow();
     if (!id || !helpsSeen.count(*id)) return;
-    h->driver().tapObject(*h->driver().play()->helpLayer->close_btn, "help close");
+    h->driver().closeHelp();
     h->tick(12);
   });
   EXPECT_TRUE(h->logged("start good end ."));
