@@ -7,36 +7,24 @@
 // - a new play: from the reset of the play to the end of its start, new and continued from a
 //   late-game save (assets/scripts/endgame.sav). Goal: at most 30 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/harness/GameLibrary.h"
-#include "runtime/audio/AudioDevice.h"
-#include "runtime/audio/RecordingAudioDevice.h"
-#include "runtime/audio/SoundLibrary.h"
-#include "runtime/audio/loadSoundAssets.h"
-#include "runtime/core/ResetRuntime.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
-#include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/render/Renderer.h"
-#include "runtime/storage/CredentialStore.h"
-#include "runtime/storage/Storage.h"
 #include "src/Game.h"
 #include "src/OstrelSave.h"
 #include "src/Quenfold.h"
 #include "src/house/HouseBase.h"
-#include "src/tools/resetTools.h"
 #include "src/tools/save/SaveBin.h"
+#include "tests/support/game/GameHarness.h"
 
 #ifndef EMBERLORN_SOURCE_DIR
 #error "EMBERLORN_SOURCE_DIR names the source tree (for the save file)"
@@ -46,52 +34,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game started as the program starts it headless, on the title; optionally with a save.
+// The game started on the title by the tests' harness (fresh runtime, temporary storage,
+// headless platform), optionally with a save; a benchmark keeps no log.
 class GameRun {
  public:
-  explicit GameRun(bool withSave = false) {
-    rt::resetRuntimeState();
-    tools::resetToolsState();
+  explicit GameRun(bool withSave = false) : harness_(false) {
     rt::setTraceSink([](std::string_view) {});
-    rt::CredentialStore::setCurrent(std::make_unique<rt::MemoryCredentialStore>());
-    folder_ = fs::temp_directory_path() / ("emberlorn-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    rt::Storage::setFolder((folder_ / "data").string());
-    rt::Storage::prepareFolder(rt::Storage::folder());
-    rt::Storage::prepareFolder(tools::SaveBin::folder());
     if (withSave) {
+      fs::create_directories(tools::SaveBin::folder());
       fs::copy_file(fs::path(EMBERLORN_SOURCE_DIR) / "assets/scripts/endgame.sav",
                     fs::path(tools::SaveBin::folder()) / "ostrel.sav");
     }
-    OstrelSave::clearInstance();
-    platform_ = std::make_unique<rt::HeadlessPlatform>();
-    gamesupport::loadGameLibrary();
-    rt::loadSoundAssets(rt::SoundLibrary::instance());
-    rt::AudioDevice::setCurrent(std::make_shared<rt::RecordingAudioDevice>());
-    shell_ = rt::make<Quenfold>();
-    rt::Runtime::instance().stage().addChild(shell_);
-    platform_->tick(24);
-  }
-  ~GameRun() {
-    Quenfold::exitDialog.reset();
-    Quenfold::nimbrelCloud.reset();
-    rt::AudioDevice::setCurrent(nullptr);
-    shell_.reset();
-    platform_.reset();
-    OstrelSave::clearInstance();
-    rt::resetRuntimeState();
-    tools::resetToolsState();
-    rt::setTraceSink(nullptr);
-    fs::remove_all(folder_);
+    harness_.boot();
+    harness_.tick(24);
   }
 
-  Quenfold& shell() { return *shell_; }
-  rt::HeadlessPlatform& platform() { return *platform_; }
+  Quenfold& shell() { return harness_.shell(); }
+  rt::HeadlessPlatform& platform() { return harness_.platform(); }
 
  private:
-  fs::path folder_;
-  std::unique_ptr<rt::HeadlessPlatform> platform_;
-  std::shared_ptr<Quenfold> shell_;
+  gamesupport::GameHarness harness_;
 };
 
 std::size_t countDisplayObjects(const rt::DisplayObject& object) {
