@@ -96,20 +96,23 @@ def send(state, kind, x=0.0, y=0.0):
         xdo(state, "mousemove", "--window", wid, px, py, "mouseup", 1)
 
 
+def xwd_dump(state):
+    """The window as an xwd dump."""
+    env = dict(os.environ, DISPLAY=state["display"])
+    return subprocess.run(["xwd", "-silent", "-id", state["wid"]], env=env, capture_output=True, check=True).stdout
+
+
 def capture(state, name):
     os.makedirs(os.path.join(WORK, "captures"), exist_ok=True)
     out = os.path.join(WORK, "captures", name if name.endswith(".png") else name + ".png")
-    env = dict(os.environ, DISPLAY=state["display"])
-    xwd = subprocess.run(["xwd", "-silent", "-id", state["wid"]], env=env, capture_output=True, check=True).stdout
-    subprocess.run([convert_tool(), "xwd:-", out], input=xwd, check=True)
+    subprocess.run([convert_tool(), "xwd:-", out], input=xwd_dump(state), check=True)
     print("captured " + out)
     return out
 
 
 def grab(state):
     """The window's pixels now: (width, height, bytes per line, BGRX bytes)."""
-    env = dict(os.environ, DISPLAY=state["display"])
-    data = subprocess.run(["xwd", "-silent", "-id", state["wid"]], env=env, capture_output=True, check=True).stdout
+    data = xwd_dump(state)
     f = struct.unpack(">25I", data[:100])
     header, width, height, bpp, line, ncolors = f[0], f[4], f[5], f[11], f[12], f[19]
     if bpp != 32 or f[7] != 0:
