@@ -8,7 +8,7 @@
 #include "runtime/harness/Script.h"
 #include "app/harness/GameDriver.h"
 #include "app/harness/SavedPlay.h"
-#include "src/OstrelSave.h"
+#include "src/play/OstrelSave.h"
 
 namespace app {
 namespace {

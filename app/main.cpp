@@ -23,7 +23,7 @@
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
 #include "app/harness/GameLibrary.h"
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/nimbrel/NimbrelSettings.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/save/SaveBin.h"

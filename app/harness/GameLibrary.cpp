@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "runtime/library/Library.h"
-#include "src/GameClasses.h"
+#include "src/play/registerControllerClasses.h"
 #include "src/house/registerHouseClasses.h"
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/layer/registerLayerClasses.h"
 #include "src/minigame/registerMiniGameClasses.h"
 

@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "app/harness/ViewLook.h"
-#include "src/Game.h"
-#include "src/OstrelSave.h"
+#include "src/play/Game.h"
+#include "src/play/OstrelSave.h"
 #include "src/house/HouseBase.h"
 
 namespace gamesupport {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/GameSwitchTable.h"
+#include "src/play/SwitchTable.h"
 #include "src/house/HouseBase.h"
 
 namespace rt {

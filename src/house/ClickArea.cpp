@@ -1,6 +1,6 @@
 #include "src/house/ClickArea.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 
 void ClickArea::construct() {
   houseIndex = static_cast<int>(params.number("houseIndex"));

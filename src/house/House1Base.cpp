@@ -1,6 +1,6 @@
 #include "src/house/House1Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 
 void House1Base::init() {
   buildViews(4, false);

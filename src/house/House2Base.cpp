@@ -1,6 +1,6 @@
 #include "src/house/House2Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/layer/AlertLayer.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"

@@ -1,6 +1,6 @@
 #include "src/house/House3Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/minigame/piano/PianoGame.h"
 
 void House3Base::init() {

@@ -1,6 +1,6 @@
 #include "src/house/House4Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/minigame/ball/BallGame.h"
 
 namespace {

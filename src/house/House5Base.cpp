@@ -1,6 +1,6 @@
 #include "src/house/House5Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 
 void House5Base::init() {
   buildViews(2, false);

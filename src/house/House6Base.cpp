@@ -1,6 +1,6 @@
 #include "src/house/House6Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/HouseParty.h"
 #include "src/tools/utils/ScreenShake.h"
 

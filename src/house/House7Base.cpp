@@ -1,6 +1,6 @@
 #include "src/house/House7Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/HouseParty.h"
 #include "src/house/clips/House7VideoClip.h"
 #include "src/minigame/huarong/HuaRongGame.h"

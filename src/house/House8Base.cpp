@@ -1,6 +1,6 @@
 #include "src/house/House8Base.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/clips/House8DiaryPages.h"
 #include "src/house/clips/House8RingClip.h"
 #include "src/minigame/light/LightGame.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/layer/MainLayer.h"
 #include "src/layer/UILayer.h"
 #include "src/stringTable/StringTable.h"

@@ -1,6 +1,6 @@
 #include "src/house/HouseParty.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
 

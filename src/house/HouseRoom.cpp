@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "runtime/library/Library.h"
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/HouseLock.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/EffectsLayer.h"

@@ -1,6 +1,6 @@
 #include "src/layer/MiniGameLayer.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/minigame/MiniGame.h"
 #include "src/tools/utils/clearChildren.h"
 

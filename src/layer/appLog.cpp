@@ -1,5 +1,5 @@
 #include "src/layer/appLog.h"
 
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 
 void appLog(const std::string& line) { Quenfold::addLog(line); }

@@ -1,6 +1,6 @@
 // The play controller's answers to a panel's requests.
-#include "src/Game.h"
-#include "src/ItemLibrary.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/item/ItemLayer.h"

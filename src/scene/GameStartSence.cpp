@@ -1,6 +1,6 @@
 #include "src/scene/GameStartSence.h"
 
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/layer/AlertLayer.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/tools/utils/PopularSites.h"

@@ -8,7 +8,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/amulet/AmuletBase.h"
 #include "src/house/HouseBase.h"
 #include "src/minigame/MiniGame.h"

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "src/OstrelSave.h"
+#include "src/play/OstrelSave.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/PlayScript.h"

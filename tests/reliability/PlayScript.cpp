@@ -9,8 +9,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/harness/Script.h"
 #include "runtime/storage/Storage.h"
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
+#include "src/play/OstrelSave.h"
+#include "src/shell/Quenfold.h"
 #include "src/scene/GameStartSence.h"
 #include "src/tools/save/SaveBin.h"
 

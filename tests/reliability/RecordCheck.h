@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "src/Game.h"
-#include "src/ItemLibrary.h"
-#include "src/OstrelSave.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
+#include "src/play/OstrelSave.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace reliability {

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
+#include "src/play/OstrelSave.h"
+#include "src/shell/Quenfold.h"
 #include "src/scene/GameStartSence.h"
 #include "tests/reliability/PlayScript.h"
 #include "tests/reliability/RecordCheck.h"

@@ -1,9 +1,9 @@
 // The inventory's combining mode: entering it, the two slots, combining and stepping back.
-#include "src/Game.h"
-#include "src/ItemLibrary.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/ItemLayer.h"
-#include "src/layer/item/itemCaption.h"
+#include "src/layer/item/showItemCaption.h"
 
 void ItemLayer::putInSlot(ItemBox& slot, std::optional<std::string>& slotId, const ItemVOPtr& vo) {
   slot.setVO(vo);

@@ -1,7 +1,7 @@
 // A new game and a continued one: the state each starts in.
 #include <algorithm>
 
-#include "src/GameSwitchIds.h"
+#include "src/play/SwitchIds.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/EffectsLayer.h"

@@ -1,6 +1,6 @@
 // The switch table: routing by room digit, the load in fixed order, and what a load drops.
 #include "runtime/display/Create.h"
-#include "src/GameSwitchIds.h"
+#include "src/play/SwitchIds.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace controllertest {

@@ -10,7 +10,7 @@
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/library/Library.h"
-#include "src/ItemLibrary.h"
+#include "src/play/ItemLibrary.h"
 #include "src/stringTable/StringTable.h"
 #include "tests/game/data/LibraryIndex.h"
 #include "app/harness/GameLibrary.h"

@@ -1,8 +1,8 @@
 // The son's room's video: the recorder starts it, the glint over the silver key holds from its
 // frame 452 to 516, the TV cannot be switched off meanwhile, and it is back at rest at 528. A
 // continued play draws the glint only over a key not yet taken.
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
+#include "src/play/OstrelSave.h"
+#include "src/shell/Quenfold.h"
 #include "src/house/House7Base.h"
 #include "tests/game/house/RoomFixture.h"
 

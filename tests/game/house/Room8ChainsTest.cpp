@@ -1,8 +1,8 @@
 // The basement's chains: the compartment and the lights, the potion over the risen table, the two
 // diaries' page buttons (page 8 of the grandfather's diary), the ring that lets the grandfather
 // speak, and what a continued play shows of the ring and the floor door.
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
+#include "src/play/OstrelSave.h"
+#include "src/shell/Quenfold.h"
 #include "src/house/House8Base.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/EffectsLayer.h"

@@ -1,7 +1,7 @@
 // A replaced play's clips never write into the next play: a new game started while the son's
 // video or the basement's ring animation runs gets no switch from them (the video's frames 452
 // and 516, the ring's frame 43), and the old clips are gone.
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/house/House7Base.h"
 #include "src/house/House8Base.h"
 #include "tests/game/house/RoomFixture.h"

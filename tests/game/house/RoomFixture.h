@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "runtime/library/Library.h"
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/ClickArea.h"
 #include "src/house/HouseRoom.h"
 #include "src/layer/TalkLayer.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/harness/ViewLook.h"
-#include "src/OstrelSave.h"
-#include "src/Quenfold.h"
+#include "src/play/OstrelSave.h"
+#include "src/shell/Quenfold.h"
 #include "tests/game/house/RoomFixture.h"
 
 namespace housetest {

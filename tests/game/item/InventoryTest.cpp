@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"

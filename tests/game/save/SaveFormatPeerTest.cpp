@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "src/GameSwitchIds.h"
+#include "src/play/SwitchIds.h"
 #include "tests/game/save/SaveFixture.h"
 #include "tests/support/NpmPeer.h"
 

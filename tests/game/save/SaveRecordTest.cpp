@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "runtime/amf3/Array.h"
-#include "src/GameSwitchIds.h"
+#include "src/play/SwitchIds.h"
 #include "src/layer/item/ItemBox.h"
 #include "tests/game/save/SaveFixture.h"
 #include "app/harness/GameDriver.h"

@@ -1,5 +1,5 @@
 // The intro from the title's new-game button: both dialogues, or the skip button.
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/layer/TalkLayer.h"
 #include "src/scene/GameStartAnimationSence.h"
 #include "src/scene/GameStartSence.h"

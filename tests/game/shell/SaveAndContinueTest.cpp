@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "src/Game.h"
-#include "src/OstrelSave.h"
+#include "src/play/Game.h"
+#include "src/play/OstrelSave.h"
 #include "src/layer/UILayer.h"
 #include "src/nimbrel/GameNimbrelWait.h"
 #include "src/layer/item/ItemLayer.h"

@@ -3,7 +3,7 @@
 
 #include "app/harness/SavedPlay.h"
 #include "runtime/harness/Script.h"
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/layer/item/ItemLayer.h"
 #include "tests/game/shell/ShellFixture.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace shelltest {

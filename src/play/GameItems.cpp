@@ -1,6 +1,6 @@
 // The items API in front of the inventory panel.
-#include "src/Game.h"
-#include "src/ItemLibrary.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/stringTable/StringTable.h"

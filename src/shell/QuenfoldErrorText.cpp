@@ -1,4 +1,4 @@
-#include "src/QuenfoldErrorText.h"
+#include "src/shell/QuenfoldErrorText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "src/ItemLibrary.h"
+#include "src/play/ItemLibrary.h"
 
 #include <algorithm>
 

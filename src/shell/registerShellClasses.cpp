@@ -1,5 +1,5 @@
 #include "runtime/library/Library.h"
-#include "src/Quenfold.h"
+#include "src/shell/Quenfold.h"
 #include "src/nimbrel/GameNimbrelWait.h"
 #include "src/scene/GameOverScene.h"
 #include "src/scene/GameStartAnimationSence.h"

@@ -1,4 +1,4 @@
-#include "src/GameSwitchTable.h"
+#include "src/play/SwitchTable.h"
 
 bool SwitchTable::get(const std::string& id) const {
   auto it = index_.find(id);

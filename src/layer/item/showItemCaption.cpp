@@ -1,6 +1,6 @@
-#include "src/layer/item/itemCaption.h"
+#include "src/layer/item/showItemCaption.h"
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/stringTable/StringTable.h"
 
 std::string tableText(const char* key) {

@@ -1,4 +1,4 @@
-#include "src/GameClasses.h"
+#include "src/play/registerControllerClasses.h"
 
 #include "runtime/library/Library.h"
 #include "src/amulet/AmuletBase.h"

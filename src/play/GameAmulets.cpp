@@ -1,6 +1,6 @@
 // The mother's amulets: the three animations, cycling the bag and using the current amulet at
 // the aim point.
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/amulet/AmuletBase.h"
 #include "src/amulet/AmuletTargets.h"
 #include "src/house/HouseBase.h"

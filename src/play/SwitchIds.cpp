@@ -1,4 +1,4 @@
-#include "src/GameSwitchIds.h"
+#include "src/play/SwitchIds.h"
 
 const std::vector<std::string>& switchIds() {
   static const std::vector<std::string> ids = {

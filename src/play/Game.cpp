@@ -1,12 +1,12 @@
 // The play's life: the current play, its build (init), its start (initGame) and its end.
-#include "src/Game.h"
+#include "src/play/Game.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
-#include "src/ItemLibrary.h"
-#include "src/OstrelSave.h"
+#include "src/play/ItemLibrary.h"
+#include "src/play/OstrelSave.h"
 #include "src/amulet/AmuletBase.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/AlertLayer.h"

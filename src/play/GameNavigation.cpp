@@ -2,7 +2,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/ClickArea.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/MainLayer.h"

@@ -1,6 +1,6 @@
 // The switch table of a play: routing by room digit and the load in fixed order.
-#include "src/Game.h"
-#include "src/GameSwitchIds.h"
+#include "src/play/Game.h"
+#include "src/play/SwitchIds.h"
 #include "src/house/HouseBase.h"
 #include "src/tools/utils/MyTraceLevel.h"
 #include "src/tools/utils/myTrace.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "runtime/events/Subscription.h"
-#include "src/GameSwitchTable.h"
+#include "src/play/SwitchTable.h"
 #include "src/tools/game/GameBase.h"
 
 namespace rt {

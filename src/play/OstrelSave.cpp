@@ -1,11 +1,11 @@
-#include "src/OstrelSave.h"
+#include "src/play/OstrelSave.h"
 
 #include <algorithm>
 
 #include "runtime/amf3/Codec.h"
 #include "runtime/storage/Storage.h"
-#include "src/Game.h"
-#include "src/ItemLibrary.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/stringTable/StringTable.h"

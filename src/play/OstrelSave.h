@@ -11,7 +11,7 @@
 
 #include "runtime/amf3/ClassRegistry.h"
 #include "runtime/amf3/Object.h"
-#include "src/GameSwitchTable.h"
+#include "src/play/SwitchTable.h"
 #include "src/tools/save/SaveBase.h"
 
 class OstrelSave : public tools::SaveBase {

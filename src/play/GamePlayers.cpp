@@ -1,7 +1,7 @@
 // The party, the current player and everything that depends on who that is.
 #include <algorithm>
 
-#include "src/Game.h"
+#include "src/play/Game.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/MainLayer.h"
