@@ -99,7 +99,7 @@ const std::vector<Thing>& things() {
       {"item_name_103", Part::Whole, {"古鑰匙"}},
       {"item_name_104", Part::Whole, {"裂開的盒子"}},
       {"item_name_208", Part::Whole, {"刀"}},
-      {"item_name_404", Part::Whole, {"乾蟾蜍"}},
+      {"item_name_404", Part::Whole, {"乾蟾蜍", "蛙", "蛙之印"}},
       {"item_name_501", Part::Whole, {"水桶"}},
       {"item_name_701", Part::Whole, {"燈罩"}},
       {"item_name_803", Part::Whole, {"一些酒瓶"}},
