@@ -21,6 +21,7 @@
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/minigame/GameHost.h"
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/connection/ConnectionGame.h"
 #include "src/minigame/doll/DollGame.h"
@@ -31,12 +32,6 @@
 
 std::shared_ptr<Game> Game::_game;
 std::shared_ptr<Game> Game::retired_;
-
-const std::vector<int> Game::men_xiezi = {5, 7, 8, 9, 6, 3, 2, 1, 4};
-const std::vector<int> Game::men_zhizhu = {9, 6, 5, 7, 4, 1, 2, 8, 3};
-const std::vector<int> Game::men_qingwa = {9, 6, 2, 1, 4, 8, 7};
-const std::vector<int> Game::men_wugong = {1, 4, 7, 8, 9, 6, 5, 2, 3};
-const std::vector<int> Game::men_she = {1, 2, 6, 8, 7, 4, 5, 9};
 
 Game::Game(rt::ClipKey key) : tools::GameBase(key) {}
 Game::~Game() = default;
@@ -95,6 +90,8 @@ void Game::createLayers() {
   if (!mainLayer || !sightLayer || !uiLayer || !itemsLayer || !miniGameLayer || !blackLayer || !helpLayer ||
       !talkLayer || !effectsLayer || !textLayer || !alertLayer)
     throw rt::LibraryError("Game: a layer class is not registered with the library");
+  itemsLayer->setPlay(self());
+  miniGameLayer->setPlay(self());
 }
 
 void Game::stackLayers() {
@@ -142,6 +139,7 @@ void Game::createRooms() {
   auto& lib = rt::Library::instance();
   for (int n = 1; n <= 8; ++n) {
     auto room = lib.create<HouseBase>("House" + std::to_string(n));
+    room->build(self());
     const auto& name = stringTable::StringTable::getString("house_name_" + std::to_string(n));
     if (const std::string* text = name.captionText()) room->houseName = *text;
     addHouse("house_" + std::to_string(n), room);
@@ -160,8 +158,10 @@ void Game::createMiniGames() {
       {"huarong", "MiniGame_7"}, {"yaoshui", "MiniGame_8"}, {"deng", "MiniGame_9"},
   };
   auto& lib = rt::Library::instance();
+  auto host = makeGameHost(self());
   for (const auto& [id, symbol] : panels) {
     auto mini = lib.create<MiniGame>(symbol);
+    mini->setHost(host);
     if (auto pipes = std::dynamic_pointer_cast<TubeGame>(mini); pipes && stage_) pipes->randomItem(*stage_);
     miniGameBox[id] = mini;
   }

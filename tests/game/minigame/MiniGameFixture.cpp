@@ -63,11 +63,9 @@ void MiniGameTest::SetUp() {
   host = std::make_shared<FakeHost>();
   host->runs = std::make_unique<tools::RunManager>(stage());
   host->runs->startRun();
-  MiniGameHost::setCurrent(host);
 }
 
 void MiniGameTest::TearDown() {
-  MiniGameHost::setCurrent(nullptr);
   host.reset();
   tools::SoundManager::resetForTests();
   h.reset();
