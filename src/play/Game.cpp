@@ -185,6 +185,8 @@ void Game::listenPointer() {
 void Game::initGame(bool isNew) {
   tools::myTrace("游戏初始化...", tools::MyTraceLevel::LEVEL_DEBUG);
   auto record = OstrelSave::instance();
+  // Continue takes the record as the one check leaves it: a whole game, or none.
+  if (!isNew && record) record->check();
   if (isNew || !record || !record->hasGame())
     setUpNewGame();
   else
@@ -208,23 +210,17 @@ void Game::setUpNewGame() {
 }
 
 void Game::continueFromSave() {
-  auto record = OstrelSave::instance();
-  switchInit(true, &*record->switchObj);
-  playerArray = record->playerArray.value_or(std::vector<std::int32_t>{PLAYER_BABA});
+  // A checked record with a game holds all five fields (OstrelSave::check).
+  const OstrelSave& record = *OstrelSave::instance();
+  switchInit(true, &*record.switchObj);
+  playerArray = *record.playerArray;
   _currPlayerIndex = 0;
   refreshPlayerPic();
-  std::string room = record->currentHouse.value_or("house_1");
-  if (!houseObj.count(room)) {
-    tools::myTrace("存档的房间不存在: " + room, tools::MyTraceLevel::LEVEL_SYSTEM);
-    room = "house_1";
-  }
-  setCurrHouse(room);
+  setCurrHouse(*record.currentHouse);
   currItemPos = -1;
   itemsLayer->clearAll();
-  if (record->itemArray)
-    for (const auto& id : *record->itemArray) addItemById(id, true);
-  if (record->amuletBag)
-    for (int index : *record->amuletBag) addAmulet(index);
+  for (const auto& id : *record.itemArray) addItemById(id, true);
+  for (int index : *record.amuletBag) addAmulet(index);
 }
 
 void Game::resetForPlay() {
