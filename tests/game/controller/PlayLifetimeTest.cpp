@@ -76,7 +76,8 @@ TEST_F(PlayLifetime, ThePiecesOfAReplacedPlayActOnItAloneNeverOnTheNextPlay) {
     auto vo = std::dynamic_pointer_cast<ItemVO>(b.vo());
     return vo && vo->itemId() == "Item_102";
   });
-  auto* rug = findBelow<ClickArea>(*first->currHouse->currPic->pic, [](ClickArea& a) { return a.guId == "house1_ditan"; });
+  auto* rug =
+      findBelow<ClickArea>(*first->currHouse->currPic->pic, [](ClickArea& a) { return a.guId == "house1_ditan"; });
   ASSERT_TRUE(cell && rug);
 
   auto second = startPlay(true);
@@ -87,13 +88,13 @@ TEST_F(PlayLifetime, ThePiecesOfAReplacedPlayActOnItAloneNeverOnTheNextPlay) {
   const auto position = second->currItemPos;
   second->helpLayer->setBody(nullptr);
 
-  click(*cell);                                    // Item_102 into the second slot
-  click(*inventory->hecheng_btn);                  // combines them into Item_106
-  click(*inventory->see_btn);                      // a caption
-  click(*rug);                                     // a hotspot of the first play's bedroom
-  click(*doll->getChildByName("help_btn"));        // the panel's help
-  click(*doll->getChildByName("ok_btn"));          // an unfinished doll: a caption
-  click(*doll->getChildByName("cancel_btn"));      // closes the panel
+  click(*cell);                                // Item_102 into the second slot
+  click(*inventory->hecheng_btn);              // combines them into Item_106
+  click(*inventory->see_btn);                  // a caption
+  click(*rug);                                 // a hotspot of the first play's bedroom
+  click(*doll->getChildByName("help_btn"));    // the panel's help
+  click(*doll->getChildByName("ok_btn"));      // an unfinished doll: a caption
+  click(*doll->getChildByName("cancel_btn"));  // closes the panel
 
   EXPECT_EQ(second->switchObj, switches);
   EXPECT_EQ(caption(*second), shownCaption);
@@ -107,6 +108,7 @@ TEST_F(PlayLifetime, ThePiecesOfAReplacedPlayActOnItAloneNeverOnTheNextPlay) {
   EXPECT_EQ(first->itemsLayer->listedItems()[0]->itemId(), "Item_106");
   EXPECT_TRUE(first->switchObj.get("1_1_ditan"));
   EXPECT_EQ(first->helpLayer->body(), doll->helpMc);
+  EXPECT_EQ(caption(*first), text("common_noComp"));
   EXPECT_FALSE(first->miniGameLayer->currGame());
 }
 
