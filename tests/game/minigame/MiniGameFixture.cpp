@@ -66,6 +66,8 @@ void MiniGameTest::SetUp() {
 }
 
 void MiniGameTest::TearDown() {
+  // The panel on show holds the host that holds it.
+  if (host) host->shown.reset();
   host.reset();
   tools::SoundManager::resetForTests();
   h.reset();
