@@ -2,21 +2,21 @@
 
 #include <map>
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 
 namespace {
 
 const std::map<std::string, std::vector<DoorSeal>>& doorTable() {
   static const std::map<std::string, std::vector<DoorSeal>> table = {
-      {"house_1", {{"xiezi", {3, {"menfu_mc"}}, "1_3_menF", "1_3_menK", &Game::men_xiezi, 1, &HouseBase::complete, ""}}},
-      {"house_2", {{"zhizhu", {3, {"menfu_mc"}}, "2_3_menF", "2_3_menK", &Game::men_zhizhu, 2, &HouseBase::complete, ""}}},
+      {"house_1", {{"xiezi", {3, {"menfu_mc"}}, "1_3_menF", "1_3_menK", &Play::men_xiezi, 1, &HouseBase::complete, ""}}},
+      {"house_2", {{"zhizhu", {3, {"menfu_mc"}}, "2_3_menF", "2_3_menK", &Play::men_zhizhu, 2, &HouseBase::complete, ""}}},
       // the frog door is tried before the centipede door
       {"house_4",
-       {{"qingwa", {2, {"menfu_mc"}}, "4_2_menF", "4_2_menK", &Game::men_qingwa, 3, &HouseBase::completeGirl, ""},
-        {"wugong", {1, {"menfu_mc"}}, "4_1_menF", "4_1_menK", &Game::men_wugong, 4, &HouseBase::completeBoy,
+       {{"qingwa", {2, {"menfu_mc"}}, "4_2_menF", "4_2_menK", &Play::men_qingwa, 3, &HouseBase::completeGirl, ""},
+        {"wugong", {1, {"menfu_mc"}}, "4_1_menF", "4_1_menK", &Play::men_wugong, 4, &HouseBase::completeBoy,
          "7_1_guoguan"}}},
       {"house_8",
-       {{"she", {3, {"shigao_mc", "menfu_mc"}}, "8_3_menF", "8_3_menK", &Game::men_she, 5, &HouseBase::completeShe, ""}}},
+       {{"she", {3, {"shigao_mc", "menfu_mc"}}, "8_3_menF", "8_3_menK", &Play::men_she, 5, &HouseBase::completeShe, ""}}},
   };
   return table;
 }

@@ -1,6 +1,6 @@
 #include "src/house/House1Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 
 void House1Base::init() {
   buildViews(4, false);
@@ -16,7 +16,7 @@ void House1Base::configureLock() {
   lock.spell = part(pic3, "menfu_mc");
   lock.itemId = "Item_106";
   lock.openHouseID = "house2_1";
-  lock.cb_openFunction = &Game::openHouse2;
+  lock.cb_openFunction = &Play::openHouse2;
   lock.door_K_Id = "1_3_menK";
   lock.door_F_Id = "1_3_menF";
   lock.door_overTalkId = "1_3_duihuaOver";
@@ -52,7 +52,8 @@ void House1Base::buildHotspots() {
        }},
       {{}, [this] { say("house1_xiangzi"); }},
   });
-  auto motherJoins = dialogueThen("house1_jiefeng", [this, g] { joinParty(Game::PLAYER_MAMA, g()->helper_mama); });
+  auto motherJoins =
+      dialogueThen("house1_jiefeng", [this, g] { joinParty(Play::PLAYER_MAMA, g()->helper(Play::PLAYER_MAMA)); });
   rows("house1_jiefeng", {
       {[this] { return on("1_1_jiefeng"); }, [this] { say("common_noNecessary"); }},
       {{}, [this, motherJoins] {
@@ -89,7 +90,7 @@ void House1Base::buildHotspots() {
        [this, g] {
          addItem("Item_102");
          set("1_2_tiepian", true);
-         if (has("Item_104")) showHelp(g()->helper_hecheng);
+         if (has("Item_104")) showHelp(g()->helper(Play::HELP_HECHENG));
        }},
   });
   auto bottleMoved = dialogueThen("house1_pingzi", [this] { sound("xiaosheng"); set("1_3_pingzi", true); });
@@ -108,16 +109,16 @@ void House1Base::buildHotspots() {
        [this, g] {
          set("1_3_hezi", true);
          addItem("Item_104");
-         if (has("Item_102")) showHelp(g()->helper_hecheng);
+         if (has("Item_102")) showHelp(g()->helper(Play::HELP_HECHENG));
        }},
       {{}, [this] { set("1_3_gaizi", false); sound("kacha"); }},
   });
   rows("house1_men", {
       {[this] { return on("1_3_menK") && on("1_3_duihuaOver"); },
-       [this] { toRoom(std::string("house2_1"), &Game::openHouse2); }},
+       [this] { toRoom(std::string("house2_1"), &Play::openHouse2); }},
       {[this] { return on("1_3_menK"); },
        [this] {
-         narration("map1_over", openRoom(&Game::openHouse2));
+         narration("map1_over", openRoom(&Play::openHouse2));
          set("1_3_duihuaOver", true);
        }},
       {{}, [this] { sound("noMen"); say("house1_men"); }},
@@ -131,7 +132,7 @@ void House1Base::buildHotspots() {
       {{}, [this] { say("house1_1_bihua"); openMiniGame("guanzi"); }},
   });
   rows("house1_dixiashi", {
-      {[this] { return on("1_4_dixiashi"); }, [this] { toRoom(std::string("house8_3"), &Game::openHouse8); }},
+      {[this] { return on("1_4_dixiashi"); }, [this] { toRoom(std::string("house8_3"), &Play::openHouse8); }},
   });
   for (const char* key : {"house1_bihua", "house1_xiangzi2", "house1_huaping", "house1_zhen", "house1_jiubei"})
     rows(key, {{{}, [this, k = std::string(key)] { say(k); }}});

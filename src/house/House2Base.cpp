@@ -1,6 +1,6 @@
 #include "src/house/House2Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/layer/AlertLayer.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
@@ -23,7 +23,7 @@ void House2Base::configureLock() {
   lock.spell = part(pic3, "menfu_mc");
   lock.itemId = "Item_209";
   lock.openHouseID = "house3_3";
-  lock.cb_openFunction = &Game::openHouse3;
+  lock.cb_openFunction = &Play::openHouse3;
   lock.door_K_Id = "2_3_menK";
   lock.door_F_Id = "2_3_menF";
   lock.door_overTalkId = "2_3_duihuaOver";
@@ -44,14 +44,14 @@ void House2Base::studyDoor() {
 void House2Base::frontDoorAlert() {
   auto g = play();
   if (!g) return;
-  auto alert = g->alertLayer;
+  auto alert = g->alert();
   std::weak_ptr<AlertLayer> weakAlert = alert;
   alert->cb_cancel = [weakAlert] {
     if (auto a = weakAlert.lock()) a->close();
   };
-  std::weak_ptr<Game> weakGame = g;
+  std::weak_ptr<Play> weakGame = g;
   alert->cb_ok = [weakGame] {
-    if (auto p = weakGame.lock(); p && p->badEnd) p->badEnd();
+    if (auto p = weakGame.lock()) p->reachEnding(false);
   };
   if (const std::string* text = stringTable::StringTable::getString("common_she").captionText()) alert->setText(*text);
   alert->show();
@@ -89,7 +89,7 @@ void House2Base::buildHotspots() {
       {[this] { return off("2_1_yuepuD"); }, [this] { set("2_1_yuepuD", true); addItem("Item_304"); }},
   });
   rows("house2_chuizi", {{[this] { return off("2_2_chuizi"); }, [this] { set("2_2_chuizi", true); addItem("Item_206"); }}});
-  auto upstairs = [this] { toRoom(std::string("house4_1"), &Game::openHouse4); };
+  auto upstairs = [this] { toRoom(std::string("house4_1"), &Play::openHouse4); };
   auto stairsTalk = dialogueThen("house2_shanglou", upstairs);
   rows("house2_shanglou", {
       {[this] { return on("2_2_shanglou"); }, upstairs},
@@ -120,14 +120,14 @@ void House2Base::buildHotspots() {
        {{[this] { return on("2_4_zhutai"); }, [this] { say("house2_wenzi"); set("2_4_wenzi", true); }}});
   auto badEndPrompt = dialogueThen("h2_damen", [this] { frontDoorAlert(); });
   auto goodEnd = dialogueThen("h2_damen4", [this] {
-    if (auto g = play(); g && g->goodEnd) g->goodEnd();
+    if (auto g = play()) g->reachEnding(true);
   });
   rows("house2_damen", {
       {[this] { return selected("Item_605"); }, badEndPrompt},
       {[this] { return selected("Item_809"); }, [this, goodEnd] { goodEnd(); sound("kaimen"); }},
       {{}, [this] { say("h2_damen2"); }},
   });
-  rows("house2_house1", {{{}, [this] { toRoom(std::string("house1_1"), &Game::openHouse1); }}});
+  rows("house2_house1", {{{}, [this] { toRoom(std::string("house1_1"), &Play::openHouse1); }}});
   rows("house2_chouti", {{{}, [this] { say("common_none"); }}});
   for (const char* key : {"house2_bichu", "house2_zhiwu", "house2_pibao", "house2_yuanzhuo", "house2_kafei"})
     rows(key, {{{}, [this, k = std::string(key)] { say(k); }}});

@@ -1,6 +1,6 @@
 #include "src/house/House3Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/minigame/piano/PianoGame.h"
 
 void House3Base::init() {
@@ -124,9 +124,9 @@ void House3Base::buildHotspots() {
   auto daughterJoins = dialogueThen("h3_start", [this] {
     auto g = play();
     if (!g) return;
-    g->addPlayer(Game::PLAYER_NVER);
+    g->addPlayer(Play::PLAYER_NVER);
     set("3_4_addNver", true);
-    welcome(g->helper_nver);
+    welcome(g->helper(Play::PLAYER_NVER));
   });
   rows("house3_yuepu3", {{[this] { return off("3_4_yuepuC"); },
                           [this, daughterJoins] {
@@ -134,7 +134,7 @@ void House3Base::buildHotspots() {
                             addItem("Item_303");
                             if (off("3_4_addNver")) daughterJoins();
                           }}});
-  rows("house3_quketing", {{{}, [this] { toRoom(std::string("house2_1"), &Game::openHouse2); }}});
+  rows("house3_quketing", {{{}, [this] { toRoom(std::string("house2_1"), &Play::openHouse2); }}});
   for (const char* key : {"house3_hua", "house3_zhuoshu", "house3_zhuodeng", "house3_zhuogui", "house3_moshui"})
     rows(key, {{{}, [this, k = std::string(key)] { say(k); }}});
 }

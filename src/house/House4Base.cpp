@@ -1,6 +1,6 @@
 #include "src/house/House4Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/minigame/ball/BallGame.h"
 
 namespace {
@@ -24,7 +24,7 @@ void House4Base::configureLocks() {
   girlLock.spell = part(pic2, "menfu_mc");
   girlLock.itemId = "Item_404";
   girlLock.openHouseID = "house6_1";
-  girlLock.cb_openFunction = &Game::openHouse6;
+  girlLock.cb_openFunction = &Play::openHouse6;
   girlLock.door_K_Id = "4_2_menK";
   girlLock.door_F_Id = "4_2_menF";
   girlLock.door_overTalkId = "4_2_menTalkOver";
@@ -37,7 +37,7 @@ void House4Base::configureLocks() {
   boyLock.spell = part(pic1, "menfu_mc");
   boyLock.itemId = "Item_703";
   boyLock.openHouseID = "house7_4";
-  boyLock.cb_openFunction = &Game::openHouse7;
+  boyLock.cb_openFunction = &Play::openHouse7;
   boyLock.door_K_Id = "4_1_menK";
   boyLock.door_F_Id = "4_1_menF";
   boyLock.door_overTalkId = "4_1_menTalkOver";
@@ -61,8 +61,8 @@ void House4Base::buildHotspots() {
   });
   rows("house4_nanhaimen", {{{}, [this] { boyLock.click(); }}});
   rows("house4_nvhaimen", {{{}, [this] { girlLock.click(); }}});
-  rows("house4_cesuomen", {{{}, [this] { toRoom(std::string("house5_1"), &Game::openHouse5); }}});
-  rows("house4_xialou", {{{}, [this] { toRoom(std::string("house2_4"), &Game::openHouse2); }}});
+  rows("house4_cesuomen", {{{}, [this] { toRoom(std::string("house5_1"), &Play::openHouse5); }}});
+  rows("house4_xialou", {{{}, [this] { toRoom(std::string("house2_4"), &Play::openHouse2); }}});
   rows("house4_yuan1", {{{}, [this] { showPic("house4_2"); }}});
   rows("house4_yuan2", {{{}, [this] { say("common_far"); }}});
   rows("house4_huaping", {{{}, [this] { closeUp(pingzi); }}});

@@ -1,6 +1,6 @@
 #include "src/house/House5Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 
 void House5Base::init() {
   buildViews(2, false);
@@ -37,7 +37,7 @@ void House5Base::buildHotspots() {
        }},
       {{}, [this] { toggle("5_1_men"); sound("lamen"); }},
   });
-  rows("house5_quzoulang", {{{}, [this] { toRoom(std::string("house4_1"), &Game::openHouse4); }}});
+  rows("house5_quzoulang", {{{}, [this] { toRoom(std::string("house4_1"), &Play::openHouse4); }}});
   rows("house5_cizhuan", {
       {[this] { return off("5_2_cizhuan"); }, [this] { set("5_2_cizhuan", true); sound("diaoluo"); }},
       {[this] { return off("5_2_pintu1"); }, [this] { set("5_2_pintu1", true); addItem("Item_401"); }},

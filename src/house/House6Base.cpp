@@ -1,6 +1,6 @@
 #include "src/house/House6Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/house/HouseParty.h"
 #include "src/tools/utils/ScreenShake.h"
 
@@ -17,7 +17,7 @@ void House6Base::init() {
 }
 
 void House6Base::climbOut(bool split) {
-  toRoom(std::string("house7_2"), &Game::openHouse7);
+  toRoom(std::string("house7_2"), &Play::openHouse7);
   if (split)
     if (auto g = play()) houseparty::leaveFather(*g);
 }
@@ -37,7 +37,7 @@ void House6Base::buildHotspots() {
       {[this] { return off("6_1_chuanghuT"); }, firstClimb},
       {{}, [this] {
          auto g = play();
-         climbOut(g && g->playerArray.size() == FULL_PARTY);
+         climbOut(g && g->partySize() == FULL_PARTY);
        }},
   });
   rows("house6_wawa", {

@@ -1,6 +1,6 @@
 #include "src/house/House7Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/house/HouseParty.h"
 #include "src/house/clips/House7VideoClip.h"
 #include "src/minigame/huarong/HuaRongGame.h"
@@ -108,7 +108,7 @@ void House7Base::buildHotspots() {
   });
   rows("house7_xiangzi", {{{}, [this] { showPic("house7_5"); }}});
   rows("house7_men", {
-      {[this] { return on("4_1_menK"); }, [this] { toRoom(std::string("house4_3"), &Game::openHouse4); }},
+      {[this] { return on("4_1_menK"); }, [this] { toRoom(std::string("house4_3"), &Play::openHouse4); }},
       {{}, [this] { say("house7_men"); }},
   });
   rows("house7_dianshiKG", {
@@ -157,8 +157,8 @@ void House7Base::buildHotspots() {
   rows("house7_chuanghu", {
       {[this] { return on("4_1_menK"); }, [this] { say("house6_chuanghu2"); }},
       {{}, [this] {
-         toRoom(std::string("house6_1"), &Game::openHouse6);
-         if (auto g = play(); g && g->playerArray.size() == FATHER_ALONE) houseparty::rejoinFather(*g);
+         toRoom(std::string("house6_1"), &Play::openHouse6);
+         if (auto g = play(); g && g->partySize() == FATHER_ALONE) houseparty::rejoinFather(*g);
        }},
   });
   for (const char* key : {"house7_chuang", "house7_dianshi", "house7_chouti", "house7_shu", "house7_naozhong",

@@ -1,6 +1,6 @@
 #include "src/house/House8Base.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/house/clips/House8DiaryPages.h"
 #include "src/house/clips/House8RingClip.h"
 #include "src/minigame/light/LightGame.h"
@@ -158,7 +158,7 @@ void House8Base::buildHotspots() {
     set("8_1_shiti", true);
     onYeyeNext();
   });
-  rows("house8_louti", {{{}, [this] { toRoom(std::string("house1_2"), &Game::openHouse1); }}});
+  rows("house8_louti", {{{}, [this] { toRoom(std::string("house1_2"), &Play::openHouse1); }}});
   rows("house8_tou", {
       {[this] { return on("8_3_duihuaOver") && off("8_1_tou"); }, [this] { set("8_1_tou", true); addItem("Item_809"); }},
   });

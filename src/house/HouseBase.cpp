@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "src/play/Game.h"
+#include "src/house/ClickArea.h"
 #include "src/layer/MainLayer.h"
 #include "src/layer/UILayer.h"
+#include "src/play/Play.h"
+#include "src/play/SwitchTable.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/utils/MyTraceLevel.h"
 #include "src/tools/utils/myTrace.h"
@@ -20,17 +22,20 @@ void emptyContainer(const std::shared_ptr<rt::DisplayObjectContainer>& c) {
 }  // namespace
 
 void HouseBase::construct() {
-  play_ = Game::game();
   switchS = getChild<rt::MovieClip>("switchS");
   if (switchS) {
     switchS->addFrameScript(SWITCH_REST_FRAME, [this] { switchS->stop(); });
     switchS->addFrameScript(SWITCH_END_FRAME, [this] { onSlideEnd(); });
   }
+}
+
+void HouseBase::build(std::weak_ptr<Play> play) {
+  play_ = std::move(play);
   init();
 }
 
 void HouseBase::upDateSwitch(const std::string& id, bool b) {
-  if (auto g = play()) g->switchObj.set(id, b);
+  if (auto g = play()) g->switchTable().set(id, b);
   redraw(id);
 }
 
@@ -103,7 +108,7 @@ void HouseBase::onSwitchOver() {
   // The HUD arrows belong to the room on screen; while the play builds its rooms none is
   // current yet and each first view sets them.
   auto g = play();
-  if (g && g->currHouse && g->currHouse.get() != this) return;
+  if (g && g->currentRoom() && g->currentRoom() != this) return;
   refreshUIBtnView();
 }
 
@@ -113,13 +118,14 @@ void HouseBase::placeDaughterLayer(const HousePicVO& vo) const {
   auto g = play();
   if (!mask || !g) return;
   g->refreshMask(*mask);
-  if (g->mainLayer && g->mainLayer->mask_c_mc) mask->setMask(g->mainLayer->mask_c_mc);
+  if (auto main = g->mainView(); main && main->mask_c_mc) mask->setMask(main->mask_c_mc);
 }
 
 void HouseBase::refreshUIBtnView() {
   auto g = play();
-  if (!currPic || !g || !g->uiLayer) return;
-  auto& ui = *g->uiLayer;
+  auto layer = g ? g->ui() : nullptr;
+  if (!currPic || !layer) return;
+  auto& ui = *layer;
   if (ui.right_btn) ui.right_btn->visible = currPic->rightId.has_value();
   if (ui.left_btn) ui.left_btn->visible = currPic->leftId.has_value();
   if (ui.up_btn) ui.up_btn->visible = currPic->upId.has_value();
@@ -128,8 +134,9 @@ void HouseBase::refreshUIBtnView() {
 
 void HouseBase::hideArrows() const {
   auto g = play();
-  if (!g || !g->uiLayer) return;
-  for (const auto& b : {g->uiLayer->right_btn, g->uiLayer->left_btn, g->uiLayer->up_btn, g->uiLayer->down_btn})
+  auto ui = g ? g->ui() : nullptr;
+  if (!ui) return;
+  for (const auto& b : {ui->right_btn, ui->left_btn, ui->up_btn, ui->down_btn})
     if (b) b->visible = false;
 }
 
@@ -144,7 +151,7 @@ void HouseBase::delWind(int num) {
 
 bool HouseBase::on(const std::string& id) const {
   auto g = play();
-  return g && g->switchObj.get(id);
+  return g && g->switchTable().get(id);
 }
 
 void HouseBase::set(const std::string& id, bool b) const {
@@ -162,4 +169,10 @@ void HouseBase::addItem(const std::string& itemId) const {
 bool HouseBase::selected(const std::string& itemId) const {
   auto g = play();
   return g && g->getCurrItemID() == itemId;
+}
+
+void HouseBase::handHotspots(rt::DisplayObject& clip) const {
+  if (auto* area = dynamic_cast<ClickArea*>(&clip)) area->setPlay(play_);
+  if (auto* c = clip.asContainer())
+    for (int i = 0; i < c->numChildren(); ++i) handHotspots(*c->getChildAt(i));
 }

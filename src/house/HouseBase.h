@@ -3,8 +3,9 @@
 // protocol and the members the play controller and the mini-games call on a room.
 //
 // A room is a library symbol (House1 ... House8) whose class extends a room class. Its
-// construct() runs HouseBase's part (the transition clip, the owning play) and then init(),
-// which builds the views with addPic, fills pic1..pic5 and shows the first view.
+// construct() runs HouseBase's part (the transition clip); the play that creates it then hands
+// itself to build(), which runs init(): it builds the views with addPic, fills pic1..pic5 and
+// shows the first view.
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@
 #include "runtime/display/MovieClip.h"
 #include "src/house/HousePicVO.h"
 
-class Game;
+class Play;
 
 class HouseBase : public rt::Sprite {
  public:
@@ -32,6 +33,8 @@ class HouseBase : public rt::Sprite {
   std::shared_ptr<rt::DisplayObjectContainer> pic1, pic2, pic3, pic4, pic5;
 
   void construct() override;
+  // Takes the play that built the room, then runs init().
+  void build(std::weak_ptr<Play> play);
   // Builds the views and shows the first one; each room overrides it.
   virtual void init() {}
   // The hotspot logic: one case per hotspot id; an unknown id does nothing.
@@ -62,7 +65,7 @@ class HouseBase : public rt::Sprite {
   void delWind(int num);
 
   // The play that built this room (null once it is gone).
-  std::shared_ptr<Game> play() const { return play_.lock(); }
+  std::shared_ptr<Play> play() const { return play_.lock(); }
 
  protected:
   // The redraw for one switch id; reads other switches through on(). An id without a redraw
@@ -75,11 +78,13 @@ class HouseBase : public rt::Sprite {
   void caption(const std::string& key) const;
   void addItem(const std::string& itemId) const;
   bool selected(const std::string& itemId) const;
+  // Hands this room's play to every hotspot in clip (a view or close-up the room built).
+  void handHotspots(rt::DisplayObject& clip) const;
 
  private:
   void placeDaughterLayer(const HousePicVO& vo) const;
   void hideArrows() const;
   void onSlideEnd();
 
-  std::weak_ptr<Game> play_;
+  std::weak_ptr<Play> play_;
 };

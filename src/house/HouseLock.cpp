@@ -1,6 +1,5 @@
 #include "src/house/HouseLock.h"
 
-#include "src/play/Game.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
 

@@ -4,15 +4,15 @@
 // tip.
 #include <string>
 
-class Game;
+class Play;
 
 namespace houseparty {
 
 // The centre tip of the HUD with the caption of key.
-void centreTip(Game& play, const std::string& key);
+void centreTip(Play& play, const std::string& key);
 // The mother and the daughter leave the party; tip "common_lidui".
-void leaveFather(Game& play);
+void leaveFather(Play& play);
 // The mother and the daughter join the father again; tip "common_jiaru".
-void rejoinFather(Game& play);
+void rejoinFather(Play& play);
 
 }  // namespace houseparty

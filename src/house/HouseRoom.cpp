@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "runtime/library/Library.h"
-#include "src/play/Game.h"
 #include "src/house/HouseLock.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/EffectsLayer.h"
@@ -13,6 +12,7 @@
 #include "src/layer/TalkLayer.h"
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/play/Play.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
 #include "src/tools/sound/SoundManager.h"
@@ -79,7 +79,9 @@ void HouseRoom::redrawGroup(const std::vector<std::string>& ids, std::function<v
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> HouseRoom::createClip(const std::string& symbol) const {
-  return rt::Library::instance().create<rt::DisplayObjectContainer>(symbol);
+  auto clip = rt::Library::instance().create<rt::DisplayObjectContainer>(symbol);
+  if (clip) handHotspots(*clip);
+  return clip;
 }
 
 void HouseRoom::buildViews(int n, bool closeUp) {
@@ -95,7 +97,8 @@ void HouseRoom::buildViews(int n, bool closeUp) {
 
 bool HouseRoom::has(const std::string& itemId) const {
   auto g = play();
-  return g && g->itemsLayer && g->itemsLayer->tableManager.hasItemById(itemId);
+  auto panel = g ? g->items() : nullptr;
+  return panel && panel->tableManager.hasItemById(itemId);
 }
 
 void HouseRoom::removeItem(const std::string& itemId) const {
@@ -116,7 +119,7 @@ void HouseRoom::dialogue(const std::string& key, std::function<void()> then) con
   g->showText(value);
   if (!then) return;
   if (value.isDialogue()) {
-    g->talkLayer->cb_talkOver = std::move(then);
+    g->talk()->cb_talkOver = std::move(then);
     return;
   }
   // A text that opens no dialogue never ends one: its follow-up runs now instead of waiting for
@@ -126,7 +129,7 @@ void HouseRoom::dialogue(const std::string& key, std::function<void()> then) con
 }
 
 std::function<void()> HouseRoom::openRoom(OpenRoom open) const {
-  std::weak_ptr<Game> weak = play();
+  std::weak_ptr<Play> weak = play();
   return [weak, open] {
     if (auto g = weak.lock()) ((*g).*open)(std::nullopt);
   };
@@ -135,13 +138,13 @@ std::function<void()> HouseRoom::openRoom(OpenRoom open) const {
 void HouseRoom::toRoom(const std::optional<std::string>& view, OpenRoom open) const {
   auto g = play();
   if (!g) return;
-  std::weak_ptr<Game> weak = g;
-  g->effectsLayer->setSwitchFunction(
+  std::weak_ptr<Play> weak = g;
+  g->effects()->setSwitchFunction(
       [weak, open](const std::optional<std::string>& v) {
         if (auto p = weak.lock()) ((*p).*open)(v);
       },
       view);
-  g->effectsLayer->switchMap();
+  g->effects()->switchMap();
 }
 
 void HouseRoom::narration(const std::string& key, std::function<void()> then) const {
@@ -153,12 +156,13 @@ void HouseRoom::narration(const std::string& key, std::function<void()> then) co
     if (then) then();
     return;
   }
-  g->blackLayer->setText(value.narration());
-  g->blackLayer->cb_textOver = std::move(then);
+  auto black = g->black();
+  black->setText(value.narration());
+  black->cb_textOver = std::move(then);
 }
 
 void HouseRoom::closeUp(const std::shared_ptr<rt::DisplayObject>& clip) const {
-  if (auto g = play()) g->blackLayer->setBody(clip);
+  if (auto g = play()) g->black()->setBody(clip);
 }
 
 void HouseRoom::openMiniGame(const std::string& id) const {
@@ -170,7 +174,7 @@ void HouseRoom::closeMiniGame() const {
 }
 
 void HouseRoom::light() const {
-  if (auto g = play()) g->effectsLayer->light();
+  if (auto g = play()) g->effects()->light();
 }
 
 void HouseRoom::addAmulet(int index) const {
@@ -178,7 +182,7 @@ void HouseRoom::addAmulet(int index) const {
 }
 
 void HouseRoom::showHelp(const std::shared_ptr<rt::MovieClip>& help) const {
-  if (auto g = play()) g->helpLayer->setBody(help);
+  if (auto g = play()) g->help()->setBody(help);
 }
 
 void HouseRoom::joinParty(int player, const std::shared_ptr<rt::MovieClip>& help) const {
@@ -192,8 +196,9 @@ void HouseRoom::welcome(const std::shared_ptr<rt::MovieClip>& help) const {
   auto g = play();
   if (!g) return;
   showHelp(help);
-  g->uiLayer->setLightLocation(GLOW_PLACE);
-  g->uiLayer->setIsFaceLightShow(true);
+  auto ui = g->ui();
+  ui->setLightLocation(GLOW_PLACE);
+  ui->setIsFaceLightShow(true);
 }
 
 void HouseRoom::debug(const std::string& line) const { tools::myTrace(line, tools::MyTraceLevel::LEVEL_DEBUG); }

@@ -12,7 +12,7 @@
 
 #include "src/house/HouseBase.h"
 
-class Game;
+class Play;
 class HouseLock;
 
 // The ids and neighbours of a room's views: a ring of n views ("house2_1" ... "house2_n"), each
@@ -26,7 +26,7 @@ class HouseRoom : public HouseBase {
     std::function<bool()> when;
     std::function<void()> then;
   };
-  using OpenRoom = void (Game::*)(const std::optional<std::string>&);
+  using OpenRoom = void (Play::*)(const std::optional<std::string>&);
 
   explicit HouseRoom(int room) : room_(room) {}
 

@@ -1,7 +1,8 @@
 #include "src/layer/MiniGameLayer.h"
 
-#include "src/play/Game.h"
 #include "src/minigame/MiniGame.h"
+#include "src/play/Play.h"
+#include "src/tools/manager/RunManager.h"
 #include "src/tools/utils/clearChildren.h"
 
 namespace {
@@ -9,7 +10,6 @@ tools::RunFunction entryOf(const std::shared_ptr<MiniGame>& game) { return tools
 }  // namespace
 
 void MiniGameLayer::setCurrGame(std::shared_ptr<MiniGame> game) {
-  auto* runs = Game::game()->runManager();
   if (!game) {
     if (currGame_) currGame_->isStart = false;
     currGame_ = nullptr;
@@ -17,6 +17,9 @@ void MiniGameLayer::setCurrGame(std::shared_ptr<MiniGame> game) {
     tools::clearChildren(*this);
     return;
   }
+  auto play = play_.lock();
+  auto* runs = play ? play->runManager() : nullptr;
+  if (!runs) return;
   visible = true;
   if (currGame_ && currGame_ != game) runs->removeRunFunction(entryOf(currGame_));
   currGame_ = game;

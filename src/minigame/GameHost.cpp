@@ -1,46 +1,71 @@
-// The play controller's answers to a panel's requests.
-#include "src/play/Game.h"
-#include "src/play/ItemLibrary.h"
+// A play's answers to its panels' requests.
+#include "src/minigame/GameHost.h"
+
 #include "src/house/HouseBase.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/item/ItemLayer.h"
-#include "src/minigame/MiniGameHost.h"
+#include "src/play/ItemLibrary.h"
+#include "src/play/Play.h"
+#include "src/play/SwitchTable.h"
 #include "src/stringTable/StringTable.h"
 
 namespace {
 
 class GameHost : public MiniGameHost {
  public:
-  void closeMiniGame() override { play().showMiniGame(std::nullopt); }
-  void showHelpClip(const std::shared_ptr<rt::MovieClip>& clip) override { play().helpLayer->setBody(clip); }
-  void showText(const std::string& key) override { play().showText(stringTable::StringTable::getString(key)); }
-  bool switchOn(const std::string& id) const override { return play().switchObj.get(id); }
-  void wawaOver() override { room("house_6").wawaOver(); }
-  std::vector<int>& windBox() override { return room("house_8").windBox; }
-  void delWind(int n) override { room("house_8").delWind(n); }
-  bool hasItem(const std::string& id) const override {
-    return play().itemsLayer->tableManager.getVOById(id) != nullptr;
+  explicit GameHost(std::weak_ptr<Play> play) : play_(std::move(play)) {}
+
+  void closeMiniGame() override {
+    if (auto g = play_.lock()) g->showMiniGame(std::nullopt);
   }
-  void addItem(const std::string& id) override { play().addItem(ItemLibrary::getItem(id)); }
-  void deleteItem(const std::string& id) override { play().deleteItem(id); }
+  void showHelpClip(const std::shared_ptr<rt::MovieClip>& clip) override {
+    if (auto g = play_.lock()) g->help()->setBody(clip);
+  }
+  void showText(const std::string& key) override {
+    if (auto g = play_.lock()) g->showText(stringTable::StringTable::getString(key));
+  }
+  bool switchOn(const std::string& id) const override {
+    auto g = play_.lock();
+    return g && g->switchTable().get(id);
+  }
+  void wawaOver() override {
+    if (auto* r = room("house_6")) r->wawaOver();
+  }
+  std::vector<int>& windBox() override {
+    auto* r = room("house_8");
+    return r ? r->windBox : noBottles_;
+  }
+  void delWind(int n) override {
+    if (auto* r = room("house_8")) r->delWind(n);
+  }
+  bool hasItem(const std::string& id) const override {
+    auto g = play_.lock();
+    return g && g->items()->tableManager.getVOById(id) != nullptr;
+  }
+  void addItem(const std::string& id) override {
+    if (auto g = play_.lock()) g->addItem(ItemLibrary::getItem(id));
+  }
+  void deleteItem(const std::string& id) override {
+    if (auto g = play_.lock()) g->deleteItem(id);
+  }
 
  private:
-  static Game& play() {
-    auto g = Game::game();
-    if (!g) throw std::logic_error("mini-game: no play");
-    return *g;
+  // A room of a play that is still there; a play without the room is a fault of its build.
+  HouseBase* room(const std::string& id) const {
+    auto g = play_.lock();
+    if (!g) return nullptr;
+    HouseBase* r = g->room(id);
+    if (!r) throw std::logic_error("mini-game: no room " + id);
+    return r;
   }
-  static HouseBase& room(const std::string& id) {
-    auto& rooms = play().houseObj;
-    auto it = rooms.find(id);
-    if (it == rooms.end() || !it->second) throw std::logic_error("mini-game: no room " + id);
-    return *it->second;
-  }
+
+  std::weak_ptr<Play> play_;
+  // What a panel of a play that is gone sees as the basement's bottles.
+  std::vector<int> noBottles_;
 };
 
 }  // namespace
 
-MiniGameHost& gameHost() {
-  static GameHost host;
-  return host;
+std::shared_ptr<MiniGameHost> makeGameHost(std::weak_ptr<Play> play) {
+  return std::make_shared<GameHost>(std::move(play));
 }

@@ -1,5 +1,7 @@
 #include "src/minigame/MiniGame.h"
 
+#include <stdexcept>
+
 #include "runtime/events/Event.h"
 #include "src/minigame/MiniGameHost.h"
 #include "src/tools/sound/SoundManager.h"
@@ -16,19 +18,24 @@ void MiniGame::construct() {
   onTap(help_btn, [this](rt::Event& e) { onHelpClick(e); });
 }
 
-void MiniGame::onHelpClick(rt::Event&) { MiniGameHost::current().showHelpClip(helpMc); }
+void MiniGame::onHelpClick(rt::Event&) { host().showHelpClip(helpMc); }
 
 void MiniGame::showHelp() {
   if (_isHelpShow) return;
   _isHelpShow = true;
-  MiniGameHost::current().showHelpClip(helpMc);
+  host().showHelpClip(helpMc);
+}
+
+MiniGameHost& MiniGame::host() const {
+  if (!host_) throw std::logic_error("mini-game " + name + ": no host");
+  return *host_;
 }
 
 void MiniGame::enterFrame() {
   if (isStart) run();
 }
 
-void MiniGame::onGameClose(rt::Event&) { MiniGameHost::current().closeMiniGame(); }
+void MiniGame::onGameClose(rt::Event&) { host().closeMiniGame(); }
 
 bool MiniGame::mayClose(const MiniGame* shown) {
   if (!lateClosePending_) return true;

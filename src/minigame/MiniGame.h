@@ -13,6 +13,8 @@
 #include "runtime/events/Subscription.h"
 #include "runtime/library/Library.h"
 
+class MiniGameHost;
+
 class MiniGame : public rt::Sprite {
  public:
   static const std::vector<std::string>& requiredNames();
@@ -37,6 +39,11 @@ class MiniGame : public rt::Sprite {
   virtual void run() {}
 
   bool isHelpShown() const { return _isHelpShow; }
+
+  // The play this panel belongs to, as the host it asks; the play hands it over when it builds
+  // the panel. host() throws std::logic_error on a panel that was handed none.
+  void setHost(std::shared_ptr<MiniGameHost> host) { host_ = std::move(host); }
+  MiniGameHost& host() const;
 
   // Whether a close asked for now may close the panel on show. After a panel that was not on show
   // reported a completion (an animation that ended after its panel was closed), the next close is
@@ -65,6 +72,7 @@ class MiniGame : public rt::Sprite {
 
  private:
   bool _isHelpShow = false;
+  std::shared_ptr<MiniGameHost> host_;
   static inline std::weak_ptr<const MiniGame> lateReporter_;
   static inline bool lateClosePending_ = false;
 };

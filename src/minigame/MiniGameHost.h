@@ -1,7 +1,8 @@
 #pragma once
 // What a puzzle panel asks of the play it belongs to: closing the shown panel, the help layer,
 // captions, the switch table, the daughter's room's doll report, the basement's bottle list and
-// the inventory. The play controller answers (GameHost.cpp); a test may put its own host in place.
+// the inventory. The play answers through a GameHost that it hands to each panel it builds; a test
+// hands its panels a host of its own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,6 @@ class MovieClip;
 class MiniGameHost {
  public:
   virtual ~MiniGameHost() = default;
-
-  // The host in use: the one set, else the play controller's.
-  static MiniGameHost& current();
-  // Puts a host in place (null: back to the play controller's).
-  static void setCurrent(std::shared_ptr<MiniGameHost> host);
 
   // showMiniGame with no id.
   virtual void closeMiniGame() = 0;

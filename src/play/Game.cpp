@@ -21,6 +21,7 @@
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/minigame/GameHost.h"
 #include "src/minigame/MiniGame.h"
 #include "src/minigame/connection/ConnectionGame.h"
 #include "src/minigame/doll/DollGame.h"
@@ -31,12 +32,6 @@
 
 std::shared_ptr<Game> Game::_game;
 std::shared_ptr<Game> Game::retired_;
-
-const std::vector<int> Game::men_xiezi = {5, 7, 8, 9, 6, 3, 2, 1, 4};
-const std::vector<int> Game::men_zhizhu = {9, 6, 5, 7, 4, 1, 2, 8, 3};
-const std::vector<int> Game::men_qingwa = {9, 6, 2, 1, 4, 8, 7};
-const std::vector<int> Game::men_wugong = {1, 4, 7, 8, 9, 6, 5, 2, 3};
-const std::vector<int> Game::men_she = {1, 2, 6, 8, 7, 4, 5, 9};
 
 Game::Game(rt::ClipKey key) : tools::GameBase(key) {}
 Game::~Game() = default;
@@ -95,6 +90,8 @@ void Game::createLayers() {
   if (!mainLayer || !sightLayer || !uiLayer || !itemsLayer || !miniGameLayer || !blackLayer || !helpLayer ||
       !talkLayer || !effectsLayer || !textLayer || !alertLayer)
     throw rt::LibraryError("Game: a layer class is not registered with the library");
+  itemsLayer->setPlay(self());
+  miniGameLayer->setPlay(self());
 }
 
 void Game::stackLayers() {
@@ -142,6 +139,7 @@ void Game::createRooms() {
   auto& lib = rt::Library::instance();
   for (int n = 1; n <= 8; ++n) {
     auto room = lib.create<HouseBase>("House" + std::to_string(n));
+    room->build(self());
     const auto& name = stringTable::StringTable::getString("house_name_" + std::to_string(n));
     if (const std::string* text = name.captionText()) room->houseName = *text;
     addHouse("house_" + std::to_string(n), room);
@@ -160,8 +158,10 @@ void Game::createMiniGames() {
       {"huarong", "MiniGame_7"}, {"yaoshui", "MiniGame_8"}, {"deng", "MiniGame_9"},
   };
   auto& lib = rt::Library::instance();
+  auto host = makeGameHost(self());
   for (const auto& [id, symbol] : panels) {
     auto mini = lib.create<MiniGame>(symbol);
+    mini->setHost(host);
     if (auto pipes = std::dynamic_pointer_cast<TubeGame>(mini); pipes && stage_) pipes->randomItem(*stage_);
     miniGameBox[id] = mini;
   }
@@ -185,6 +185,8 @@ void Game::listenPointer() {
 void Game::initGame(bool isNew) {
   tools::myTrace("游戏初始化...", tools::MyTraceLevel::LEVEL_DEBUG);
   auto record = OstrelSave::instance();
+  // Continue takes the record as the one check leaves it: a whole game, or none.
+  if (!isNew && record) record->check();
   if (isNew || !record || !record->hasGame())
     setUpNewGame();
   else
@@ -208,23 +210,17 @@ void Game::setUpNewGame() {
 }
 
 void Game::continueFromSave() {
-  auto record = OstrelSave::instance();
-  switchInit(true, &*record->switchObj);
-  playerArray = record->playerArray.value_or(std::vector<std::int32_t>{PLAYER_BABA});
+  // A checked record with a game holds all five fields (OstrelSave::check).
+  const OstrelSave& record = *OstrelSave::instance();
+  switchInit(true, &*record.switchObj);
+  playerArray = *record.playerArray;
   _currPlayerIndex = 0;
   refreshPlayerPic();
-  std::string room = record->currentHouse.value_or("house_1");
-  if (!houseObj.count(room)) {
-    tools::myTrace("存档的房间不存在: " + room, tools::MyTraceLevel::LEVEL_SYSTEM);
-    room = "house_1";
-  }
-  setCurrHouse(room);
+  setCurrHouse(*record.currentHouse);
   currItemPos = -1;
   itemsLayer->clearAll();
-  if (record->itemArray)
-    for (const auto& id : *record->itemArray) addItemById(id, true);
-  if (record->amuletBag)
-    for (int index : *record->amuletBag) addAmulet(index);
+  for (const auto& id : *record.itemArray) addItemById(id, true);
+  for (int index : *record.amuletBag) addAmulet(index);
 }
 
 void Game::resetForPlay() {

@@ -2,8 +2,9 @@
 // The play controller: one per new or continued play, the scene "play". It builds and stacks
 // the twelve layers of a play, the eight rooms and the nine mini-games, keeps the switch table,
 // the party with the aim point, the amulets and the items API, changes rooms with their music,
-// routes texts and hotspot taps, and carries the two ending hooks. Rooms, hotspots, panels and
-// layers reach the current play through Game::game().
+// routes texts and hotspot taps, and carries the two ending hooks. It hands itself, as the Play
+// its rooms, hotspots, panels and layers use, to each of them when it builds them; only the
+// document class and the save record's collect step reach the current play through Game::game().
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "runtime/events/Subscription.h"
+#include "src/play/Play.h"
 #include "src/play/SwitchTable.h"
 #include "src/tools/game/GameBase.h"
 
@@ -43,18 +45,8 @@ class HouseBase;
 class ClickArea;
 class AmuletBase;
 
-class Game : public tools::GameBase {
+class Game : public tools::GameBase, public Play {
  public:
-  static constexpr int PLAYER_BABA = 1;
-  static constexpr int PLAYER_MAMA = 2;
-  static constexpr int PLAYER_NVER = 3;
-  // The door-seal sequences: point numbers to stroke in order on the magic circle.
-  static const std::vector<int> men_xiezi;
-  static const std::vector<int> men_zhizhu;
-  static const std::vector<int> men_qingwa;
-  static const std::vector<int> men_wugong;
-  static const std::vector<int> men_she;
-
   // The current play; one is made on first use.
   static std::shared_ptr<Game> game();
   // Puts a new play in place of the current one (before its init runs) and retires the old
@@ -71,60 +63,67 @@ class Game : public tools::GameBase {
   void dispose();
 
   // --- switch table ---
-  void upDateSwitch(const std::string& id, bool value);
+  void upDateSwitch(const std::string& id, bool value) override;
+  SwitchTable& switchTable() override { return switchObj; }
   void switchInit(bool isLoad = true, const SwitchTable* load = nullptr);
 
   // --- texts ---
-  void showText(const stringTable::StringValue& value);
+  void showText(const stringTable::StringValue& value) override;
   // A caption text.
   void showText(const std::string& caption);
-  void showCenterTips(const std::optional<std::string>& text);
+  void showCenterTips(const std::optional<std::string>& text) override;
 
   // --- rooms ---
   void setCurrHouse(const std::string& id, const std::optional<std::string>& viewId = std::nullopt,
                     bool isQuick = false);
-  void openHouse1(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse2(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse3(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse4(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse5(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse6(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse7(const std::optional<std::string>& viewId = std::nullopt);
-  void openHouse8(const std::optional<std::string>& viewId = std::nullopt);
-  void onAreaClick(const ClickArea& area);
+  void openHouse1(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse2(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse3(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse4(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse5(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse6(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse7(const std::optional<std::string>& viewId = std::nullopt) override;
+  void openHouse8(const std::optional<std::string>& viewId = std::nullopt) override;
+  void onAreaClick(const ClickArea& area) override;
+  HouseBase* currentRoom() const override { return currHouse.get(); }
+  HouseBase* room(const std::string& id) const override;
+  void reachEnding(bool good) override;
   void onUIRightClick();
   void onUILeftClick();
   void onUIUpClick();
   void onUIDownClick();
 
   // --- mini-games ---
-  std::shared_ptr<MiniGame> getMiniGame(const std::string& id) const;
+  std::shared_ptr<MiniGame> getMiniGame(const std::string& id) const override;
   // None closes the shown game; an unknown id throws std::invalid_argument.
-  void showMiniGame(const std::optional<std::string>& id);
+  void showMiniGame(const std::optional<std::string>& id) override;
 
   // --- items ---
-  void addItem(const std::shared_ptr<ItemVO>& vo, bool isHecheng = false);
-  void addItemById(const std::string& id, bool isHecheng = false);
-  void deleteItem(const std::string& id, bool isHecheng = false);
-  std::optional<std::string> getCurrItemID() const;
+  void addItem(const std::shared_ptr<ItemVO>& vo, bool isHecheng = false) override;
+  void addItemById(const std::string& id, bool isHecheng = false) override;
+  void deleteItem(const std::string& id, bool isHecheng = false) override;
+  std::optional<std::string> getCurrItemID() const override;
+  std::int32_t& currItemPosition() override { return currItemPos; }
   void onItemListClick();
   void onCurrItemClick();
-  void tuzhiS();
+  void tuzhiS() override;
 
   // --- party and aim point ---
-  void addPlayer(int num);
-  void removePlayer(int num);
+  void addPlayer(int num) override;
+  void removePlayer(int num) override;
+  std::size_t partySize() const override { return playerArray.size(); }
+  std::shared_ptr<rt::MovieClip> helper(int num) const override;
   // The player number at the current index; 0 when the index lies outside the party.
   int currPlayer() const;
   std::int32_t currPlayerIndex() const { return _currPlayerIndex; }
   void setCurrPlayerIndex(std::int32_t i) { _currPlayerIndex = i; }
   void switchPlayer();
-  void refreshPlayerPic();
-  void refreshMask(rt::DisplayObject& clip) const;
+  void refreshPlayerPic() override;
+  void refreshMask(rt::DisplayObject& clip) const override;
   void onHelpClick();
 
   // --- amulets ---
-  void addAmulet(int index);
+  void addAmulet(int index) override;
   void onCurrAmuletClick();
   void onUserAmulet();
   void showAmulet(const std::shared_ptr<AmuletBase>& clip);
@@ -152,6 +151,17 @@ class Game : public tools::GameBase {
   std::shared_ptr<EffectsLayer> effectsLayer;
   std::shared_ptr<AlertLayer> alertLayer;
   std::shared_ptr<rt::DisplayObjectContainer> amuletLayer;
+
+  tools::RunManager* runManager() const override { return GameBase::runManager(); }
+  std::shared_ptr<MainLayer> mainView() const override { return mainLayer; }
+  std::shared_ptr<SightLayer> sight() const override { return sightLayer; }
+  std::shared_ptr<UILayer> ui() const override { return uiLayer; }
+  std::shared_ptr<ItemLayer> items() const override { return itemsLayer; }
+  std::shared_ptr<BlackLayer> black() const override { return blackLayer; }
+  std::shared_ptr<HelpLayer> help() const override { return helpLayer; }
+  std::shared_ptr<TalkLayer> talk() const override { return talkLayer; }
+  std::shared_ptr<EffectsLayer> effects() const override { return effectsLayer; }
+  std::shared_ptr<AlertLayer> alert() const override { return alertLayer; }
 
   std::function<void()> badEnd;
   std::function<void()> goodEnd;

@@ -74,6 +74,15 @@ void Game::onAreaClick(const ClickArea& area) {
   if (it != houseObj.end()) it->second->houseClick(area.guId);
 }
 
+HouseBase* Game::room(const std::string& id) const {
+  auto it = houseObj.find(id);
+  return it == houseObj.end() ? nullptr : it->second.get();
+}
+
+void Game::reachEnding(bool good) {
+  if (const auto& end = good ? goodEnd : badEnd) end();
+}
+
 void Game::showText(const stringTable::StringValue& value) {
   if (const std::string* text = value.captionText()) {
     textLayer->setText(*text);

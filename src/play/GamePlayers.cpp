@@ -31,6 +31,21 @@ void Game::removePlayer(int num) {
   if (it != playerArray.end()) playerArray.erase(it);
 }
 
+std::shared_ptr<rt::MovieClip> Game::helper(int num) const {
+  switch (num) {
+    case PLAYER_BABA:
+      return helper_baba;
+    case PLAYER_MAMA:
+      return helper_mama;
+    case PLAYER_NVER:
+      return helper_nver;
+    case HELP_HECHENG:
+      return helper_hecheng;
+    default:
+      return nullptr;
+  }
+}
+
 int Game::currPlayer() const {
   if (_currPlayerIndex < 0 || _currPlayerIndex >= static_cast<std::int32_t>(playerArray.size())) return 0;
   return playerArray[static_cast<std::size_t>(_currPlayerIndex)];

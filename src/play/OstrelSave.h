@@ -51,7 +51,11 @@ class OstrelSave : public tools::SaveBase {
   bool saveGameByByteArray(std::span<const std::uint8_t> byteArr);
   void clearSave(bool isAlert = false);
 
-  // Corrects what a record read from outside may hold (see OstrelSave.cpp); logs each change.
+  // The one check of what a record must hold to be a game, used by the start-up read, the
+  // download check and Continue: the switch table an anonymous object (each switch true only for
+  // Boolean true, as read), a room "house_1" ... "house_8", the party the father first and then
+  // players 2 and 3 at most once each, known items once each, amulets 1 to 3 once each. A record
+  // that fails the first two holds no game afterwards; the rest is corrected. Logs each change.
   void check();
 
  protected:

@@ -1,7 +1,6 @@
 #include "src/shell/Quenfold.h"
 
 #include "runtime/core/Runtime.h"
-#include "runtime/core/Trace.h"
 #include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "runtime/library/Library.h"
@@ -9,6 +8,7 @@
 #include "src/play/ItemLibrary.h"
 #include "src/play/OstrelSave.h"
 #include "src/shell/QuenfoldErrorText.h"
+#include "src/layer/appLog.h"
 #include "src/nimbrel/GameNimbrelWait.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/scene/GameOverScene.h"
@@ -22,15 +22,6 @@
 namespace {
 
 constexpr const char* MUSIC_TITLE = "moti_1";
-
-std::shared_ptr<rt::TextField> makeLogField() {
-  auto tf = std::make_shared<rt::TextField>();
-  tf->boxWidth = 480;
-  tf->boxHeight = 320;
-  tf->defaultTextFormat.color = 0xFFFFFF;
-  tf->mouseEnabled = false;
-  return tf;
-}
 
 }  // namespace
 
@@ -51,16 +42,9 @@ const std::vector<std::string>& Quenfold::musicTable() {
   return tracks;
 }
 
-const std::shared_ptr<rt::TextField>& Quenfold::logField() {
-  static const std::shared_ptr<rt::TextField> field = makeLogField();
-  return field;
-}
+const std::shared_ptr<rt::TextField>& Quenfold::logField() { return appLogField(); }
 
-void Quenfold::addLog(const std::string& line) {
-  const auto& log = logField();
-  log->setText(log->text() + line + "\n");
-  rt::trace(line);
-}
+void Quenfold::addLog(const std::string& line) { appLog(line); }
 
 void Quenfold::onQuitCancelOnlyClose() {
   if (exitDialog) exitDialog->close();

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "runtime/library/Library.h"
-#include "src/play/Game.h"
 #include "src/play/OstrelSave.h"
 #include "src/shell/Quenfold.h"
 #include "src/layer/SightLayer.h"
@@ -14,6 +13,7 @@
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/showItemCaption.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
+#include "src/play/Play.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "src/tools/utils/myTrace.h"
@@ -134,28 +134,34 @@ void ItemLayer::clearSelectedLook() {
 }
 
 void ItemLayer::setCurrItem(int index, bool) {
-  auto game = Game::game();
+  auto game = play_.lock();
+  if (!game) return;
   const int n = tableManager.length();
   if (index >= n) throw std::out_of_range(INDEX_ERROR);
-  auto previous = asItemVO(tableManager.getVOByPos(game->currItemPos));
+  std::int32_t& currItemPos = game->currItemPosition();
+  auto previous = asItemVO(tableManager.getVOByPos(currItemPos));
   if (previous) {
     previous->isSelected = false;
     previous->refreshItem();
   }
   if (index < 0) {
     clearSelectedLook();
-    game->currItemPos = -1;
-    game->uiLayer->clearCurrItem();
+    currItemPos = -1;
+    game->ui()->clearCurrItem();
   } else {
     auto vo = asItemVO(tableManager.getVOByPos(index));
-    game->currItemPos = index;
-    game->uiLayer->setCurrItemBmp(smallPictureCopy(*vo));
+    currItemPos = index;
+    game->ui()->setCurrItemBmp(smallPictureCopy(*vo));
     if (!_isSynthesis) showSelectedLook(*vo);
     else picBitmap->bitmapData = nullptr;
     vo->isSelected = true;
     vo->refreshItem();
   }
   tableManager.refreshAll();
+}
+
+void ItemLayer::caption(const std::string& text) const {
+  if (auto game = play_.lock()) showItemCaption(*game, text);
 }
 
 void ItemLayer::showBigPic(const ItemVOPtr& vo) {
@@ -173,7 +179,7 @@ void ItemLayer::addItem(const ItemVOPtr& vo, bool isHecheng) {
   tableManager.addItemVO(vo);
   setCurrentItem(vo->pos());
   tableManager.refreshAll();
-  showItemCaption(tableText("common_addItem") + "<font color = '#00AA00'>" + vo->name + "</font>.");
+  caption(tableText("common_addItem") + "<font color = '#00AA00'>" + vo->name + "</font>.");
 }
 
 void ItemLayer::deleteItem(const std::string& id, bool isHecheng) {
@@ -198,8 +204,7 @@ void ItemLayer::deleteItem(const std::string& id, bool isHecheng) {
   }
   tableManager.deleteVOByPos(j);
   tableManager.refreshAll();
-  auto game = Game::game();
-  if (game->currItemPos > j) --game->currItemPos;
+  if (auto game = play_.lock(); game && game->currItemPosition() > j) --game->currItemPosition();
   setCurrentItem(j);
 }
 
@@ -225,7 +230,9 @@ void ItemLayer::addAmulet(int index) {
 }
 
 void ItemLayer::setAmulet(int index) {
-  auto ui = Game::game()->uiLayer;
+  auto game = play_.lock();
+  auto ui = game ? game->ui() : nullptr;
+  if (!ui) return;
   if (index == 0) {
     amuletIndex = 0;
     ui->amuletList_mc->pic(nullptr);
@@ -238,7 +245,8 @@ void ItemLayer::setAmulet(int index) {
 }
 
 void ItemLayer::refreshAmuletSight() {
-  auto sight = Game::game()->sightLayer;
+  auto game = play_.lock();
+  auto sight = game ? game->sight() : nullptr;
   auto cross = sight ? sight->zhunxing_mc() : nullptr;
   if (!cross) return;
   sight->gotoAndStop(1);
@@ -285,14 +293,15 @@ void ItemLayer::onItemBackClick(rt::Event&) {
 }
 
 void ItemLayer::onSeeClick(rt::Event&) {
-  auto game = Game::game();
+  auto game = play_.lock();
+  if (!game) return;
   if (_isSynthesis) {
-    showItemCaption(tableText("common_noSee"));
+    caption(tableText("common_noSee"));
     return;
   }
-  auto vo = asItemVO(tableManager.getVOByPos(game->currItemPos));
+  auto vo = asItemVO(tableManager.getVOByPos(game->currItemPosition()));
   if (!vo) {
-    showItemCaption(tableText("common_noCurrItem"));
+    caption(tableText("common_noCurrItem"));
     return;
   }
   if (vo->defaultInfo.isNone()) {

@@ -18,6 +18,7 @@
 #include "src/tools/tableManager/TableManager.h"
 
 class ItemBox;
+class Play;
 
 class ItemLayer : public rt::Sprite {
  public:
@@ -26,6 +27,8 @@ class ItemLayer : public rt::Sprite {
   // Shown in the panel's tip when a save could not be written.
   static constexpr const char* SAVE_FAILED_TEXT = "保存失敗，請稍後再試.";
   void construct() override;
+  // The play this panel belongs to; the play hands itself over when it builds the panel.
+  void setPlay(std::weak_ptr<Play> play) { play_ = std::move(play); }
 
   void addItem(const ItemVOPtr& vo, bool isHecheng = false);
   void deleteItem(const std::string& id, bool isHecheng = false);
@@ -91,6 +94,10 @@ class ItemLayer : public rt::Sprite {
   void clearSelectedLook();
   static std::shared_ptr<rt::BitmapData> smallPictureCopy(const ItemVO& vo);
 
+  // A caption in the play's caption layer.
+  void caption(const std::string& text) const;
+
   bool _isSynthesis = false;
   rt::Subscriptions subs_;
+  std::weak_ptr<Play> play_;
 };

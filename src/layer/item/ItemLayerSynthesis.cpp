@@ -1,9 +1,9 @@
 // The inventory's combining mode: entering it, the two slots, combining and stepping back.
-#include "src/play/Game.h"
-#include "src/play/ItemLibrary.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/layer/item/showItemCaption.h"
+#include "src/play/ItemLibrary.h"
+#include "src/play/Play.h"
 
 void ItemLayer::putInSlot(ItemBox& slot, std::optional<std::string>& slotId, const ItemVOPtr& vo) {
   slot.setVO(vo);
@@ -27,8 +27,9 @@ void ItemLayer::setIsSynthesis(bool b) {
 }
 
 void ItemLayer::enterSynthesis() {
-  auto game = Game::game();
-  const int p = game->currItemPos;
+  auto game = play_.lock();
+  if (!game) return;
+  const int p = game->currItemPosition();
   auto r = asItemVO(tableManager.getVOByPos(p));
   setCurrentItem(-1);
   _isSynthesis = true;
@@ -52,12 +53,14 @@ void ItemLayer::tryCombine() {
   auto hit = synthesisMap.find(first->itemId() + second->itemId());
   if (hit == synthesisMap.end()) hit = synthesisMap.find(second->itemId() + first->itemId());
   if (hit == synthesisMap.end()) {
-    showItemCaption(tableText("common_noSynthesis"));
+    caption(tableText("common_noSynthesis"));
     return;
   }
+  auto game = play_.lock();
+  if (!game) return;
   emptySlot(*item1_mc, synthesis_1);
   emptySlot(*item2_mc, synthesis_2);
-  Game::game()->addItem(ItemLibrary::getItem(hit->second), false);
+  game->addItem(ItemLibrary::getItem(hit->second), false);
 }
 
 void ItemLayer::stepBack() {
@@ -81,12 +84,13 @@ void ItemLayer::onItemClick(rt::Event& e) {
   auto* cell = dynamic_cast<ItemBox*>(e.currentTarget());
   auto t = cell ? asItemVO(cell->vo()) : nullptr;
   if (!t) return;
-  auto game = Game::game();
+  auto game = play_.lock();
+  if (!game) return;
   if (!_isSynthesis) {
     setCurrentItem(t->pos());
     return;
   }
-  if (game->currItemPos == t->pos()) game->currItemPos = -1;
+  if (game->currItemPosition() == t->pos()) game->currItemPosition() = -1;
   t->refreshItem();
   game->deleteItem(t->itemId(), true);
   if (!item1_mc->vo()) {

@@ -1,6 +1,6 @@
 #include "src/layer/item/showItemCaption.h"
 
-#include "src/play/Game.h"
+#include "src/play/Play.h"
 #include "src/stringTable/StringTable.h"
 
 std::string tableText(const char* key) {
@@ -8,4 +8,4 @@ std::string tableText(const char* key) {
   return text ? *text : std::string();
 }
 
-void showItemCaption(const std::string& text) { Game::game()->showText(stringTable::StringValue(text)); }
+void showItemCaption(Play& play, const std::string& text) { play.showText(stringTable::StringValue(text)); }

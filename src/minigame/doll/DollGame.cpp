@@ -128,14 +128,13 @@ void DollGame::onStageUp() {
 }
 
 void DollGame::onOkClick() {
-  auto& host = MiniGameHost::current();
-  if (host.switchOn("6_2_wawa")) return;
+  if (host().switchOn("6_2_wawa")) return;
   for (int slot = 1; slot <= 7; ++slot) {
     if (occupant(slot) != part(rightDoll[slot - 1])) {
-      host.showText("common_noComp");
+      host().showText("common_noComp");
       return;
     }
   }
-  reportCompletion([&host] { host.wawaOver(); });
+  reportCompletion([this] { host().wawaOver(); });
 }
 

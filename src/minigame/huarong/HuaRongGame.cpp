@@ -80,7 +80,7 @@ void HuaRongGame::onTileClick(HuaRongItem& tile) {
 
 void HuaRongGame::onOkClick() {
   if (infoArr != rightArray) {
-    MiniGameHost::current().showText("common_noComp");
+    host().showText("common_noComp");
     return;
   }
   reportCompletion(cb_complete);

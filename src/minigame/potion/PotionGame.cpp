@@ -47,7 +47,7 @@ void PotionGame::construct() {
   wireCancel();
 }
 
-void PotionGame::refreshJiu() { showChosenBottles(places, MiniGameHost::current().windBox()); }
+void PotionGame::refreshJiu() { showChosenBottles(places, host().windBox()); }
 
 void PotionGame::reset() {
   jiuArr.clear();
@@ -55,13 +55,12 @@ void PotionGame::reset() {
 }
 
 void PotionGame::onPour(const std::shared_ptr<WineBase>& bottle) {
-  auto& host = MiniGameHost::current();
   if (isPlaying) {
-    host.showText("house8_yaoshui3");
+    host().showText("house8_yaoshui3");
     return;
   }
   if (jiuArr.size() >= PLACES) {
-    host.showText("house8_yaoshui1");
+    host().showText("house8_yaoshui1");
     return;
   }
   isPlaying = true;
@@ -83,12 +82,12 @@ void PotionGame::playOver() {
   if (right)
     reportCompletion(cb_complete);
   else
-    MiniGameHost::current().showText("house8_yaoshui2");
+    host().showText("house8_yaoshui2");
 }
 
 void PotionGame::onEmptyCup() {
   jiuArr.clear();
   bar_mc->setValue(0);
-  MiniGameHost::current().showText("house8_yaoshui5");
+  host().showText("house8_yaoshui5");
 }
 

@@ -1,13 +1,17 @@
 #include "src/minigame/wine/WineBase.h"
 
 #include "runtime/events/Event.h"
+#include "src/minigame/MiniGame.h"
 #include "src/minigame/MiniGameHost.h"
 
 void WineBase::construct() {
   stop();
   pos = EMPTY;
-  captionTap_ = addEventListener(rt::MouseEvent::CLICK,
-                                 [](rt::Event&) { MiniGameHost::current().showText("house8_kongping"); });
+  captionTap_ = addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) {
+    // The caption goes through the panel that holds the bottle.
+    for (auto* p = parent(); p; p = p->parent())
+      if (auto* panel = dynamic_cast<MiniGame*>(p)) return panel->host().showText("house8_kongping");
+  });
 }
 
 void WineBase::setPos(int n) {

@@ -55,13 +55,12 @@ void WineGame::reset() {
   for (auto& bottle : rack) bottle->visible = true;
 }
 
-void WineGame::refreshPingzi() { showChosenBottles(places, MiniGameHost::current().windBox()); }
+void WineGame::refreshPingzi() { showChosenBottles(places, host().windBox()); }
 
 void WineGame::onChoose(int n) {
-  auto& host = MiniGameHost::current();
-  auto& box = host.windBox();
+  auto& box = host().windBox();
   if (box.size() >= PLACES) {
-    host.showText("house8_jiuMax");
+    host().showText("house8_jiuMax");
     return;
   }
   box.push_back(n);
@@ -75,12 +74,12 @@ void WineGame::onPutBack(const WineBase& place) {
   int n = place.pos;
   if (n < 1 || n > RACK) return;
   rack[n - 1]->visible = true;
-  MiniGameHost::current().delWind(n);
+  host().delWind(n);
   refreshPingzi();
 }
 
 bool WineGame::is7OK() {
-  auto& box = MiniGameHost::current().windBox();
+  auto& box = host().windBox();
   std::sort(box.begin(), box.end());
   if (box.size() < PLACES) return false;
   return std::equal(wineRightList.begin(), wineRightList.end(), box.begin());
@@ -92,24 +91,23 @@ void WineGame::onGameClose(rt::Event& e) {
 }
 
 void WineGame::refreshJiuItemToGame() {
-  auto& host = MiniGameHost::current();
-  bool held803 = host.hasItem(WRONG_ITEM), held804 = host.hasItem(RIGHT_ITEM);
-  if (host.windBox().empty()) {
-    if (held803) host.deleteItem(WRONG_ITEM);
-    if (held804) host.deleteItem(RIGHT_ITEM);
+  bool held803 = host().hasItem(WRONG_ITEM), held804 = host().hasItem(RIGHT_ITEM);
+  if (host().windBox().empty()) {
+    if (held803) host().deleteItem(WRONG_ITEM);
+    if (held804) host().deleteItem(RIGHT_ITEM);
     return;
   }
   bool right = is7OK();
   if (!held803 && !held804) {
-    host.addItem(right ? RIGHT_ITEM : WRONG_ITEM);
+    host().addItem(right ? RIGHT_ITEM : WRONG_ITEM);
   } else if (held803) {
     if (right) {
-      host.deleteItem(WRONG_ITEM);
-      host.addItem(RIGHT_ITEM);
+      host().deleteItem(WRONG_ITEM);
+      host().addItem(RIGHT_ITEM);
     }
   } else if (!right) {
-    host.deleteItem(RIGHT_ITEM);
-    host.addItem(WRONG_ITEM);
+    host().deleteItem(RIGHT_ITEM);
+    host().addItem(WRONG_ITEM);
   }
 }
 

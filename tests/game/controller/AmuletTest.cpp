@@ -61,6 +61,7 @@ class Amulets : public PlayFixture {
     g->switchPlayer();
     for (int n = 1; n <= 8; ++n) {
       auto room = rt::make<TargetRoom>();
+      room->build(g);
       rooms[n] = room;
       g->houseObj["house_" + std::to_string(n)] = room;
       g->houseObj["house_" + std::to_string(n)]->houseID = "house_" + std::to_string(n);

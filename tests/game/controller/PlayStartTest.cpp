@@ -103,6 +103,29 @@ TEST_F(PlayStart, ContinueRestoresTheRecordOnTheRoomsStartView) {
   EXPECT_EQ(*record->playerArray, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+// A record that reached memory unchecked is continued as the one check of a saved record
+// leaves it, the same as a read or a download would.
+TEST_F(PlayStart, ContinueTakesTheRecordAsTheSavedRecordCheckLeavesIt) {
+  auto record = OstrelSave::instance();
+  record->switchObj = SwitchTable();
+  record->currentHouse = "house_2";
+  record->playerArray = std::vector<std::int32_t>{3, 3, 2};
+  record->itemArray = std::vector<std::string>{"Item_101", "Item_999", "Item_101"};
+  record->amuletBag = std::vector<std::int32_t>{4, 2, 2};
+  auto g = startPlay(false);
+  EXPECT_EQ(g->currHouse->houseID, "house_2");
+  EXPECT_EQ(g->playerArray, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(listedIds(*g), std::vector<std::string>{"Item_101"});
+  EXPECT_EQ(g->itemsLayer->amuletBag, std::vector<int>{2});
+
+  // A room outside the house leaves the record without a game: the play starts anew.
+  record->currentHouse = "house_9";
+  g = startPlay(false);
+  EXPECT_FALSE(record->hasGame());
+  EXPECT_EQ(g->currHouse->currPic->id, "house1_1");
+  EXPECT_EQ(g->playerArray, std::vector<int>{1});
+}
+
 TEST_F(PlayStart, ContinueWithoutASavedTableIsANewGameWithoutTheOpening) {
   auto g = startPlay(false);
   EXPECT_EQ(g->switchObj.size(), 146u);

@@ -37,6 +37,7 @@ class RoomFrame : public PlayFixture {
       "frame_room": {"kind": "sprite", "class": "TwoViewRoom", "children": [{"name": "switchS", "symbol": "frame_switch"}]}
     }})", "room frame test");
     room = lib.create<HouseBase>("frame_room");
+    room->build(game);
     game->houseObj["house_1"] = room;
     game->setCurrHouse("house_1");
     curr = room->switchS->getChild<rt::DisplayObjectContainer>("curr_mc");

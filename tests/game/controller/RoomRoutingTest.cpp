@@ -18,11 +18,13 @@ class ClickSpy : public HouseBase {
   void houseClick(const std::string& id) override { clicks.push_back(id); }
 };
 
-std::shared_ptr<ClickArea> hotspot(int houseIndex, const std::string& guId) {
+// A hotspot as a room of play builds it.
+std::shared_ptr<ClickArea> hotspot(const std::shared_ptr<Game>& play, int houseIndex, const std::string& guId) {
   auto area = std::make_shared<ClickArea>();
   area->params.set("houseIndex", houseIndex);
   area->params.set("guId", guId);
   rt::finishCreation(area);
+  area->setPlay(play);
   return area;
 }
 
@@ -48,7 +50,7 @@ TEST_F(RoomRouting, HotspotTapsReachTheRoomTheHotspotNamesAndOnlyForTheFather) {
     for (auto& [n, s] : spies) s->clicks.clear();
     const std::string guId = "house" + std::to_string(row.houseIndex) + "_spot";
     g->setCurrPlayerIndex(row.player);
-    auto area = hotspot(row.houseIndex, guId);
+    auto area = hotspot(g, row.houseIndex, guId);
     const auto linesBefore = harness->log().size();
     tapOn(*area);
     bool loggedId = false;

@@ -18,7 +18,8 @@ class SpyRoom : public HouseBase {
  protected:
   void redraw(const std::string& id) override {
     auto g = play();
-    calls->push_back({id, g->switchObj.get("1_1_ditan"), g->switchObj.get("1_1_yaoshi"), g->switchObj.get(id)});
+    auto& table = g->switchTable();
+    calls->push_back({id, table.get("1_1_ditan"), table.get("1_1_yaoshi"), table.get(id)});
   }
 };
 
@@ -30,6 +31,7 @@ class SwitchTable_ : public PlayFixture {
     for (int n = 1; n <= 8; ++n) {
       auto spy = rt::make<SpyRoom>();
       spy->calls = &calls;
+      spy->build(game);
       game->houseObj["house_" + std::to_string(n)] = spy;
     }
   }

@@ -63,11 +63,11 @@ void MiniGameTest::SetUp() {
   host = std::make_shared<FakeHost>();
   host->runs = std::make_unique<tools::RunManager>(stage());
   host->runs->startRun();
-  MiniGameHost::setCurrent(host);
 }
 
 void MiniGameTest::TearDown() {
-  MiniGameHost::setCurrent(nullptr);
+  // The panel on show holds the host that holds it.
+  if (host) host->shown.reset();
   host.reset();
   tools::SoundManager::resetForTests();
   h.reset();

@@ -58,11 +58,12 @@ class MiniGameTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A panel of the symbol, named after it (not shown yet).
+  // A panel of the symbol, named after it and handed the fake host (not shown yet).
   template <class T>
   std::shared_ptr<T> create(const std::string& symbol) {
     auto p = rt::Library::instance().create<T>(symbol);
     p->name = symbol;
+    p->setHost(host);
     return p;
   }
   void show(const std::shared_ptr<MiniGame>& panel) { host->show(panel); }

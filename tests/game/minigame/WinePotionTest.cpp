@@ -106,13 +106,13 @@ TEST_F(WineGameTest, ResetShowsTheWholeRack) {
 TEST_F(WineGameTest, AnEmptyBottleLeftAsPlacedAnswersWithACaptionOnlyUntilItIsSet) {
   auto bottle = rt::Library::instance().create<WineBase>("miniGame_WineBase");
   bottle->name = "spare";
-  stage().addChild(bottle);
+  wine->addChild(bottle);
   EXPECT_EQ(bottle->pos, WineBase::EMPTY);
-  tap("spare");
+  tap("MiniGame_6.spare");
   EXPECT_EQ(host->captions, std::vector<std::string>{"house8_kongping"});
   bottle->setPos(5);
   bottle->setPos(WineBase::EMPTY);
-  tap("spare");
+  tap("MiniGame_6.spare");
   EXPECT_EQ(host->captions.size(), 1u);
   bottle->setPos(0);
   EXPECT_FALSE(bottle->visible);
