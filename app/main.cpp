@@ -1,9 +1,6 @@
 // Starts the game: in a window, or headless running a script.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/GameScriptCommands.h"
 #include "app/Options.h"
@@ -40,14 +37,13 @@ std::vector<rt::SettingInfo> knownSettings() {
   return all;
 }
 
-// The script's text; a folder or a file that cannot be read is refused before anything starts.
+// The script's text; a file that cannot be read is refused before anything starts.
 std::string readScript(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("the script " + path + " is a folder");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  if (!in || !(s << in.rdbuf())) throw std::runtime_error("cannot read the script " + path);
-  return s.str();
+  try {
+    return rt::readScriptFile(path);
+  } catch (const rt::ScriptError& e) {
+    throw std::runtime_error("cannot read the script " + path + ": " + e.what());
+  }
 }
 
 // The storage folder and the save folder beside it must exist or be made, and take files. What

@@ -27,8 +27,8 @@ expect 2 "unknown setting 'no.such'" --set no.such=1
 expect 2 "--test-language goes with --headless" --test-language en
 expect 2 "--test-language takes zh-tw, zh-cn or en, not 'de'" --headless --script "$script" --test-language de
 expect 0 "string table en pinned for the test" --headless --script "$script" --storage "$work/data" --test-language en
-expect 1 "the script $work is a folder" --headless --script "$work" --storage "$work/data"
-expect 1 "cannot read the script $work/missing.txt" --headless --script "$work/missing.txt" --storage "$work/data"
+expect 1 "cannot read the script $work: it is a folder" --headless --script "$work" --storage "$work/data"
+expect 1 "cannot read the script $work/missing.txt: no such file" --headless --script "$work/missing.txt" --storage "$work/data"
 expect 1 "$work/script.txt:1: tick takes a whole number of frames" --headless --script "$work/script.txt" --storage "$work/data"
 expect 1 "storage: not a folder: $work/file" --headless --script "$script" --storage "$work/file"
 expect 1 "storage: not a folder: $work/file" --headless --script "$script" --storage "$work/file/data"

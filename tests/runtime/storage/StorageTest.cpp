@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
+constexpr std::size_t kCap = 1 << 20;
 
 class StorageTest : public ::testing::Test {
  protected:
@@ -62,7 +63,7 @@ TEST_F(StorageTest, WriteCreatesEveryMissingFolder) {
   EXPECT_FALSE(Storage::exists(path));
   Storage::write(path, Bytes{1, 2, 3});
   EXPECT_TRUE(Storage::exists(path));
-  EXPECT_EQ(Storage::read(path), (Bytes{1, 2, 3}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{1, 2, 3}));
   EXPECT_EQ(listing(root + "/dataKavenhall/save"), (std::vector<std::string>{"ostrel.sav"})) << "no temporary left";
 }
 
@@ -70,14 +71,14 @@ TEST_F(StorageTest, WriteReplacesTheWholeContent) {
   const std::string path = root + "/great.sav";
   Storage::write(path, Bytes(1000, 7));
   Storage::write(path, Bytes{9});
-  EXPECT_EQ(Storage::read(path), (Bytes{9}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{9}));
   Storage::write(path, Bytes{});
-  EXPECT_EQ(Storage::read(path), Bytes{});
+  EXPECT_EQ(Storage::read(path, kCap), Bytes{});
 }
 
 TEST_F(StorageTest, ReadOfAMissingFileIsNothing) {
-  EXPECT_EQ(Storage::read(root + "/never.sav"), std::nullopt);
-  EXPECT_EQ(Storage::read(root + "/no/such/folder/never.sav"), std::nullopt);
+  EXPECT_EQ(Storage::read(root + "/never.sav", kCap), std::nullopt);
+  EXPECT_EQ(Storage::read(root + "/no/such/folder/never.sav", kCap), std::nullopt);
   EXPECT_FALSE(Storage::exists(root + "/never.sav"));
 }
 
@@ -91,7 +92,7 @@ TEST_F(StorageTest, ErrorsNameThePath) {
   } catch (const StorageError& e) {
     EXPECT_NE(std::string(e.what()).find(blocker), std::string::npos) << e.what();
   }
-  EXPECT_THROW(Storage::read(root), StorageError) << "a folder is not a file";
+  EXPECT_THROW(Storage::read(root, kCap), StorageError) << "a folder is not a file";
 }
 
 TEST_F(StorageTest, AWriteMeetingATakenTemporaryNameTakesAFreshOne) {
@@ -100,7 +101,7 @@ TEST_F(StorageTest, AWriteMeetingATakenTemporaryNameTakesAFreshOne) {
   const std::string left = root + "/.ostrel.sav.tmp-" + std::to_string(::getpid()) + "-0";
   std::ofstream(left) << "left";
   Storage::write(path, Bytes{1});
-  EXPECT_EQ(Storage::read(path), (Bytes{1}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{1}));
 
   std::vector<std::string> names = {".ostrel.sav.tmp-taken", ".ostrel.sav.tmp-fresh"};
   std::ofstream(root + "/" + names[0]) << "another copy's write";
@@ -202,7 +203,7 @@ TEST_P(StorageCutShort, OldContentSurvivesAndTheTemporaryIsNotTheTarget) {
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write raised StorageError";
   }
 
-  EXPECT_EQ(Storage::read(path), old);
+  EXPECT_EQ(Storage::read(path, kCap), old);
   const auto names = listing(folder);
   if (GetParam() == Cut::KilledBySignal) {
     ASSERT_EQ(names.size(), 2u) << "the killed write left its temporary";
@@ -212,7 +213,7 @@ TEST_P(StorageCutShort, OldContentSurvivesAndTheTemporaryIsNotTheTarget) {
   }
 
   Storage::write(path, Bytes{5});  // a later save still works
-  EXPECT_EQ(Storage::read(path), (Bytes{5}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StorageCutShort, ::testing::Values(Cut::KilledBySignal, Cut::WriteFails),
