@@ -179,6 +179,9 @@ bool Storage::exists(const std::string& path) {
 void Storage::write(const std::string& path, std::span<const uint8_t> bytes) {
   const fs::path target(path);
   if (target.filename().empty()) throw StorageError("not a file path", path);
+  // A FIFO, a device or a folder in the file's place (or a link to one) is not replaced.
+  if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    throw StorageError("cannot replace: " + notRegular(st.st_mode), path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   createFolders(folder);
 

@@ -48,7 +48,9 @@ class Storage {
   static std::optional<std::vector<uint8_t>> read(const std::string& path, std::size_t maxBytes);
   // Whether anything exists at the path.
   static bool exists(const std::string& path);
-  // Replaces the file's content by `bytes` atomically. Throws StorageError.
+  // Replaces the file's content by `bytes` atomically. Throws StorageError, also when something
+  // other than a regular file (a FIFO, a device, a folder, or a link to one) is in its place,
+  // which is left as it is.
   static void write(const std::string& path, std::span<const uint8_t> bytes);
 };
 
