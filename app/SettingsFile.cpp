@@ -1,11 +1,13 @@
 #include "app/SettingsFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "runtime/storage/Storage.h"
 
 namespace app {
 namespace {
@@ -49,16 +51,17 @@ std::map<std::string, std::string> parseSettingsFile(const std::string& text, co
 std::map<std::string, std::string> readSettingsFile(const std::string& path, bool required,
                                                     const std::vector<rt::SettingInfo>& known) {
   if (path.empty()) return {};
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  std::optional<std::vector<uint8_t>> bytes;
+  try {
+    bytes = rt::Storage::read(path, MAX_SETTINGS_FILE_BYTES);
+  } catch (const rt::StorageError& e) {
+    throw std::invalid_argument("cannot read the settings file " + path + ": " + e.reason());
+  }
+  if (!bytes) {
     if (required) throw std::invalid_argument("the settings file " + path + " does not exist");
     return {};
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (std::filesystem::is_directory(path, ec) || !in || !(text << in.rdbuf()))
-    throw std::invalid_argument("cannot read the settings file " + path);
-  return parseSettingsFile(text.str(), path, known);
+  return parseSettingsFile(std::string(bytes->begin(), bytes->end()), path, known);
 }
 
 }  // namespace app

@@ -1,19 +1,18 @@
 // Starts the game: in a window, or headless running a script.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/GameScriptCommands.h"
 #include "app/Options.h"
 #include "app/SettingsFile.h"
+#include "app/harness/GameLibrary.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/RecordingAudioDevice.h"
 #include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/core/escaped.h"
 #include "runtime/display/Create.h"
 #include "runtime/display/Stage.h"
 #include "runtime/harness/Script.h"
@@ -22,9 +21,8 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
-#include "app/harness/GameLibrary.h"
-#include "src/shell/Quenfold.h"
 #include "src/nimbrel/NimbrelSettings.h"
+#include "src/shell/Quenfold.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/save/SaveBin.h"
 #include "src/tools/utils/PopularSites.h"
@@ -40,14 +38,13 @@ std::vector<rt::SettingInfo> knownSettings() {
   return all;
 }
 
-// The script's text; a folder or a file that cannot be read is refused before anything starts.
+// The script's text; a file that cannot be read is refused before anything starts.
 std::string readScript(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("the script " + path + " is a folder");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  if (!in || !(s << in.rdbuf())) throw std::runtime_error("cannot read the script " + path);
-  return s.str();
+  try {
+    return rt::readScriptFile(path);
+  } catch (const rt::ScriptError& e) {
+    throw std::runtime_error("cannot read the script " + path + ": " + e.what());
+  }
 }
 
 // The storage folder and the save folder beside it must exist or be made, and take files. What
@@ -137,7 +134,7 @@ int main(int argc, char** argv) {
           app::readSettingsFile(given ? options.settingsFile : app::defaultSettingsFile(), given, known);
     }
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "emberlorn: %s\n%s", e.what(), app::usage(known).c_str());
+    std::fprintf(stderr, "emberlorn: %s\n%s", rt::escaped(e.what()).c_str(), app::usage(known).c_str());
     return 2;
   }
   if (options.help) {
@@ -148,7 +145,7 @@ int main(int argc, char** argv) {
     rt::trace("emberlorn starting");
     return options.headless ? runHeadless(options) : runWindow(options);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "emberlorn: %s\n", e.what());
+    std::fprintf(stderr, "emberlorn: %s\n", rt::escaped(e.what()).c_str());
     return 1;
   }
 }

@@ -2,13 +2,15 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
 #include "app/harness/ViewLook.h"
+#include "runtime/harness/Script.h"
+#include "src/house/HouseBase.h"
 #include "src/play/Game.h"
 #include "src/play/OstrelSave.h"
-#include "src/house/HouseBase.h"
 
 namespace gamesupport {
 namespace {
@@ -69,8 +71,13 @@ void writeFacts(const std::string& path, const Facts& facts) {
 }
 
 Facts readFacts(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path + " (no save was recorded there)");
+  std::string text;
+  try {
+    text = rt::readScriptFile(path);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("cannot read " + path + ": " + e.what() + " (no save was recorded there)");
+  }
+  std::istringstream in(text);
   Facts facts;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "runtime/core/Runtime.h"
@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/harness/InstancePath.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
+#include "runtime/storage/Storage.h"
 
 namespace rt {
 namespace {
@@ -42,14 +43,13 @@ std::vector<ScriptRunner::Extension>& extensions() {
   return list;
 }
 
-// The text of an included script; a folder or a file that cannot be read is refused.
+// The text of an included script: a regular file of at most MAX_SCRIPT_BYTES.
 std::string readIncluded(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw ScriptError("cannot include " + path.string() + ": it is a folder");
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  if (!in || !(s << in.rdbuf())) throw ScriptError("cannot include " + path.string() + ": no such file");
-  return s.str();
+  try {
+    return readScriptFile(path.string());
+  } catch (const std::exception& e) {
+    throw ScriptError("cannot include " + path.string() + ": " + e.what());
+  }
 }
 
 // One name for a script however it was reached, so a cycle is seen through "../" and links.
@@ -60,6 +60,17 @@ std::string identity(const std::string& source) {
 }
 
 }  // namespace
+
+std::string readScriptFile(const std::string& path) {
+  std::optional<std::vector<uint8_t>> bytes;
+  try {
+    bytes = Storage::read(path, MAX_SCRIPT_BYTES);
+  } catch (const StorageError& e) {
+    throw ScriptError(e.reason());
+  }
+  if (!bytes) throw ScriptError("no such file");
+  return std::string(bytes->begin(), bytes->end());
+}
 
 void ScriptRunner::addExtension(Extension extension) { extensions().push_back(std::move(extension)); }
 

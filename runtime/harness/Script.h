@@ -10,6 +10,7 @@
 //   include FILE        run FILE (relative to this script's folder) in place of the line
 // Games add their own verbs with addCommand. An error names the line. Once the application has
 // exited (the quit prompt's OK), any further line is an error.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -32,6 +33,13 @@ struct ScriptCommand {
   // The rest of the line after the verb, as written.
   std::string rest;
 };
+
+// The largest script or included script read.
+inline constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+
+// The text of the script file at the path. Throws ScriptError with the reason alone ("no such
+// file", "it is a folder", "it is not a regular file (a FIFO)", "it is larger than 1 MiB").
+std::string readScriptFile(const std::string& path);
 
 // Parses a script; a malformed line throws ScriptError naming the source and the line.
 std::vector<ScriptCommand> parseScript(const std::string& text);

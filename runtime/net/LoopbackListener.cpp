@@ -112,11 +112,15 @@ void LoopbackListener::answer(Connection& c) {
     c.out = response("404 Not Found", "<!doctype html><title>Not found</title>");
     return;
   }
-  c.out = response("200 OK", page_);
-  if (reported_) return;
-  reported_ = true;
+  bool taken = false;
+  if (received_) Runtime::instance().guarded([&] { taken = received_(target); });
+  if (!taken) {
+    trace("loopback listener: refused a request that is not the awaited return");
+    c.out = response("400 Bad Request", "<!doctype html><title>Bad request</title>");
+    return;
+  }
   trace("loopback listener: the return page was reached");
-  if (received_) Runtime::instance().guarded([&] { received_(target); });
+  c.out = response("200 OK", page_);
 }
 
 }  // namespace rt

@@ -1,8 +1,10 @@
 #pragma once
 // A one-page HTTP listener on 127.0.0.1 (a free port), pumped each tick on the one thread: the
-// return address of a browser login. It answers GET requests for its one path with a short
-// page and reports the request's target (path and query) once; every other request gets 404.
-// It closes when destroyed.
+// return address of a browser login. Each GET request for its one path is offered to its owner
+// with its target (path and query): one the owner takes is answered with the page, one it
+// does not take with 400; every other request gets 404. It keeps listening, whatever it is
+// sent, until it is destroyed. A connection silent for 30 s is dropped, and a request over
+// 16 KiB is answered 431.
 #include <functional>
 #include <map>
 #include <string>
@@ -13,9 +15,10 @@ namespace rt {
 
 class LoopbackListener {
  public:
-  using Received = std::function<void(const std::string& target)>;
+  // Whether the request is the one awaited (answered with the page); false gives 400.
+  using Received = std::function<bool(const std::string& target)>;
   // Binds 127.0.0.1 on a free port; throws std::runtime_error when it cannot. `received` runs
-  // inside pump() and must not destroy the listener.
+  // inside pump() and must not destroy the listener; none takes no request.
   LoopbackListener(std::string path, std::string page, Received received);
   ~LoopbackListener();
   LoopbackListener(const LoopbackListener&) = delete;
@@ -40,7 +43,6 @@ class LoopbackListener {
   std::string path_;
   std::string page_;
   Received received_;
-  bool reported_ = false;
   int fd_ = -1;
   int port_ = 0;
   std::map<int, Connection> connections_;

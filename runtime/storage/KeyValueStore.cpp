@@ -7,6 +7,9 @@
 
 namespace rt {
 namespace {
+// A record is a few hundred bytes; anything past this is no record of ours.
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
 std::unique_ptr<KeyValueStore>& slot() {
   static std::unique_ptr<KeyValueStore> store;
   return store;
@@ -41,7 +44,7 @@ std::string FileKeyValueStore::fileOf(const std::string& name, const std::string
 
 nlohmann::json FileKeyValueStore::read(const std::string& name, const std::string& path) {
   try {
-    auto bytes = Storage::read(fileOf(name, path));
+    auto bytes = Storage::read(fileOf(name, path), kMaxRecordBytes);
     if (!bytes) return nlohmann::json::object();
     auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (j.is_object()) return j;

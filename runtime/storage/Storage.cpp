@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,24 @@ class Fd {
  private:
   int fd_;
 };
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+// What a file that is not regular is, for the message.
+std::string notRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder";
+  if (S_ISFIFO(mode)) return "it is not a regular file (a FIFO)";
+  if (S_ISSOCK(mode)) return "it is not a regular file (a socket)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is not a regular file (a device)";
+  return "it is not a regular file";
+}
+
+// "64 KiB", "1 MiB", or the bytes.
+std::string sizeText(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
 
 void syncFolder(const fs::path& folder) {
   Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -117,27 +136,38 @@ std::size_t Storage::removeStaleTemporaries(const std::string& folder) {
   return storage::removeTemporariesOlderThan(folder, std::chrono::minutes(1));
 }
 
-std::optional<std::vector<uint8_t>> Storage::read(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::vector<uint8_t>> Storage::read(const std::string& path, std::size_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    if (errno == ENXIO) throw StorageError("it is not a regular file (a socket)", path);
     fail("cannot open", path);
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) fail("cannot read", path);
-  if (!S_ISREG(st.st_mode)) throw StorageError("not a file", path);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  uint8_t chunk[65536];
+  if (!S_ISREG(st.st_mode)) throw StorageError(notRegular(st.st_mode), path);
+  const auto tooLarge = [&] { return StorageError("it is larger than " + sizeText(maxBytes), path); };
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) throw tooLarge();
+  // The size can change while it is read: the cap holds whatever the file does. One byte more
+  // than the size shows the end without a second pass.
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    if (used == bytes.size()) {
+      if (used > maxBytes) throw tooLarge();
+      bytes.resize(std::min(std::max(bytes.size() * 2, kChunk), maxBytes + 1));
+    }
+    const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       fail("cannot read", path);
     }
     if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    used += static_cast<std::size_t>(n);
   }
+  if (used > maxBytes) throw tooLarge();
+  bytes.resize(used);
   return bytes;
 }
 
@@ -149,6 +179,9 @@ bool Storage::exists(const std::string& path) {
 void Storage::write(const std::string& path, std::span<const uint8_t> bytes) {
   const fs::path target(path);
   if (target.filename().empty()) throw StorageError("not a file path", path);
+  // A FIFO, a device or a folder in the file's place (or a link to one) is not replaced.
+  if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    throw StorageError("cannot replace: " + notRegular(st.st_mode), path);
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   createFolders(folder);
 

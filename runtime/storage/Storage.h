@@ -40,11 +40,17 @@ class Storage {
   // over a minute (a younger one may be another running copy's write). Gives how many went.
   static std::size_t removeStaleTemporaries(const std::string& folder);
 
-  // The file's bytes, or nullopt when no file is there. Other failures throw StorageError.
-  static std::optional<std::vector<uint8_t>> read(const std::string& path);
+  // The bytes of the regular file at the path (a link to one is followed), or nullopt when
+  // nothing is there. The file is opened without blocking and checked once open, so a FIFO, a
+  // device, a socket or a folder, named directly or through a link, is refused at once, and
+  // no more than maxBytes are ever read. Throws StorageError: "it is a folder", "it is not a
+  // regular file (a FIFO)", "it is larger than 64 KiB", or what the system said.
+  static std::optional<std::vector<uint8_t>> read(const std::string& path, std::size_t maxBytes);
   // Whether anything exists at the path.
   static bool exists(const std::string& path);
-  // Replaces the file's content by `bytes` atomically. Throws StorageError.
+  // Replaces the file's content by `bytes` atomically. Throws StorageError, also when something
+  // other than a regular file (a FIFO, a device, a folder, or a link to one) is in its place,
+  // which is left as it is.
   static void write(const std::string& path, std::span<const uint8_t> bytes);
 };
 

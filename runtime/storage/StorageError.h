@@ -8,10 +8,13 @@ namespace rt {
 class StorageError : public std::runtime_error {
  public:
   StorageError(const std::string& what, std::string path)
-      : std::runtime_error("storage: " + what + ": " + path), path_(std::move(path)) {}
+      : std::runtime_error("storage: " + what + ": " + path), reason_(what), path_(std::move(path)) {}
+  // What went wrong, without the path ("it is a folder", "cannot open (Permission denied)").
+  const std::string& reason() const { return reason_; }
   const std::string& path() const { return path_; }
 
  private:
+  std::string reason_;
   std::string path_;
 };
 

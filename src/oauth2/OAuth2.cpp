@@ -1,5 +1,7 @@
 #include "src/oauth2/OAuth2.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <sstream>
@@ -28,6 +30,17 @@ double wholeNumber(const nlohmann::json& j) {
     }
   }
   return 0;
+}
+
+// Only a bearer token is sent the way the calls send it; an answer that names no type is
+// taken as bearer.
+bool isBearer(const nlohmann::json& answer) {
+  if (!answer.contains("token_type")) return true;
+  const auto& type = answer["token_type"];
+  if (!type.is_string()) return false;
+  std::string name = type.get<std::string>();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name == "bearer";
 }
 
 std::string randomText() {
@@ -80,22 +93,34 @@ bool OAuth2::stateMatches(const Pairs& pairs) const {
   return !expectedState_.empty() && state && *state == expectedState_;
 }
 
+bool OAuth2::isThisLoginsReturn(const std::string& location) const {
+  try {
+    auto where = splitLocation(location);
+    return where.page == redirectURI && where.rest && stateMatches(decodePairs(*where.rest));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void OAuth2::checkAuthorizeURL(const std::string& location) {
   try {
     auto where = splitLocation(location);
     Pairs pairs = where.rest ? decodePairs(*where.rest) : Pairs{};
+    // Only this login's state makes an address its outcome, a refusal as well as a code: any
+    // other address (a forged or stale return among them) changes nothing, and the login waits on.
+    if (!stateMatches(pairs)) {
+      if (where.page == redirectURI || isAuthorizationRequestDenied(pairs))
+        rt::trace("login: an address without this login's state; ignored");
+      return;
+    }
     if (isAuthorizationRequestDenied(pairs)) {
       rt::trace("login: the service reports the login refused");
+      expectedState_.clear();
       hideLoginUI();
       dispatchError(APIErrorEvent::AUTHORIZATION_DENIED_ERROR);
       return;
     }
     if (where.page != redirectURI) return;
-    if (!stateMatches(pairs)) {
-      rt::trace("login: the return address does not carry this login's state; ignored");
-      dispatchError(APIErrorEvent::AUTHORIZATION_CODE_ERROR);
-      return;
-    }
     if (!isAuthorizationCode(pairs)) {
       rt::trace("login: the return address carries no code");
       dispatchError(APIErrorEvent::AUTHORIZATION_CODE_ERROR);
@@ -146,6 +171,11 @@ void OAuth2::requestAccessToken() {
       token = answer["access_token"].get<std::string>();
     if (token.empty()) {
       rt::trace("login: the token answer holds no token");
+      dispatchError(APIErrorEvent::ACCESS_TOKEN_ERROR);
+      return;
+    }
+    if (!isBearer(answer)) {
+      rt::trace("login: the token answer gives a token type other than bearer");
       dispatchError(APIErrorEvent::ACCESS_TOKEN_ERROR);
       return;
     }

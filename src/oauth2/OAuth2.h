@@ -2,8 +2,8 @@
 // The OAuth 2.0 client of the authorization-code kind: shows the login page in its login view,
 // watches the visited addresses for the return, exchanges the code for a token (a POST with a
 // form body, with the PKCE verifier), keeps the token in its store and sends service calls with
-// it. Every outcome is an event on the client (see APIEvent.h). The return is accepted only
-// with the login's own random state.
+// it. Every outcome is an event on the client (see APIEvent.h). A visited address counts only
+// with the login's own random state, a refusal as well as a code; any other is ignored.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +50,9 @@ class OAuth2 : public rt::EventDispatcher {
   virtual Pairs requestAuthorizationCarry(bool fromWebView);
   virtual std::string getOauthAuthorizeURL(bool fromWebView = false);
   virtual void checkAuthorizeURL(const std::string& location);
+  // Whether the address is the return address with this login's state: the one return that a
+  // view listening at the return address takes.
+  bool isThisLoginsReturn(const std::string& location) const;
   virtual bool isAuthorizationRequestDenied(const Pairs& pairs);
   virtual bool isAuthorizationCode(const Pairs& pairs);
   virtual void otherAuthorizationData(const Pairs& /*pairs*/) {}

@@ -10,11 +10,15 @@ const char* SystemBrowserView::returnPage() {
          "<body><p>You can close this tab and go back to the game.</p></body></html>";
 }
 
-std::optional<std::string> SystemBrowserView::attach(const std::string& returnPath) {
+std::optional<std::string> SystemBrowserView::attach(const std::string& returnPath, ReturnCheck isReturn) {
   location_.clear();
-  listener_ = std::make_unique<rt::LoopbackListener>(returnPath, returnPage(), [this](const std::string& target) {
-    location_ = "http://127.0.0.1:" + std::to_string(listener_->port()) + target;
-  });
+  listener_ = std::make_unique<rt::LoopbackListener>(
+      returnPath, returnPage(), [this, isReturn = std::move(isReturn)](const std::string& target) {
+        std::string location = "http://127.0.0.1:" + std::to_string(listener_->port()) + target;
+        if (!isReturn || !isReturn(location)) return false;
+        location_ = std::move(location);
+        return true;
+      });
   return listener_->address();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A login view in the system browser: the login page opens through the runtime's URL opener,
 // and the return comes to a listener on 127.0.0.1 (a free port each login). The view's address
-// is the return address as received, with its query, once the browser has come back.
+// is the return address as received, with its query, once the browser has come back with this
+// login's return; anything else sent to the listener is refused and the listener waits on.
 #include <memory>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace oauth2 {
 
 class SystemBrowserView : public WebView {
  public:
-  std::optional<std::string> attach(const std::string& returnPath) override;
+  std::optional<std::string> attach(const std::string& returnPath, ReturnCheck isReturn) override;
   void loadURL(const std::string& url) override;
   std::string location() const override { return location_; }
   void detach() override;

@@ -13,17 +13,32 @@ nlohmann::json heldMarker() { return {{"held", "credential store"}}; }
 }  // namespace
 
 TokenStore::TokenStore(std::string clientId) : clientId_(std::move(clientId)) {
-  auto& kv = rt::KeyValueStore::current();
-  auto data = kv.read(RECORD, PATH);
+  auto data = rt::KeyValueStore::current().read(RECORD, PATH);
   if (!data.contains(clientId_) || !data[clientId_].is_object()) {
     data[clientId_] = nlohmann::json::object();
-    kv.write(RECORD, PATH, data);
+    keep(std::move(data));
+  }
+}
+
+nlohmann::json TokenStore::record() const {
+  return unwritten_ ? *unwritten_ : rt::KeyValueStore::current().read(RECORD, PATH);
+}
+
+void TokenStore::keep(nlohmann::json data) {
+  try {
+    rt::KeyValueStore::current().write(RECORD, PATH, data);
+    unwritten_.reset();
+  } catch (const std::exception& e) {
+    // A full disk or a record that cannot be replaced: the login goes on with the record in
+    // memory for this run (a run starts logged out, so nothing later needs the file).
+    if (!unwritten_) rt::trace(std::string("login: the record is kept in memory for this run: ") + e.what());
+    unwritten_ = std::move(data);
   }
 }
 
 TokenStore::Entry TokenStore::read() const {
   Entry e;
-  auto data = rt::KeyValueStore::current().read(RECORD, PATH);
+  auto data = record();
   if (!data.contains(clientId_) || !data[clientId_].is_object()) return e;
   const auto& j = data[clientId_];
   if (j.contains("record_in") && j["record_in"].is_number()) e.record_in = j["record_in"].get<std::int64_t>();
@@ -37,12 +52,11 @@ void TokenStore::write(const std::optional<std::string>& token, const nlohmann::
   auto& creds = rt::CredentialStore::current();
   if (token) creds.store(RECORD, clientId_, *token);
   else creds.remove(RECORD, clientId_);
-  auto& kv = rt::KeyValueStore::current();
-  auto data = kv.read(RECORD, PATH);
+  auto data = record();
   data[clientId_] = {{"record_in", static_cast<std::int64_t>(std::floor(nowSeconds))},
                      {"access_token", token ? heldMarker() : nlohmann::json(nullptr)},
                      {"expires_in", lifetime}};
-  kv.write(RECORD, PATH, data);
+  keep(std::move(data));
 }
 
 }  // namespace oauth2

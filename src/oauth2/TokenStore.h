@@ -26,11 +26,17 @@ class TokenStore {
   // Makes an empty entry for the client id when there is none.
   explicit TokenStore(std::string clientId);
   Entry read() const;
-  // Writes the three members (record_in = now) and flushes the record.
+  // Writes the three members (record_in = now) and flushes the record. When the record cannot
+  // be written, one line is logged and the store goes on with it in memory.
   void write(const std::optional<std::string>& token, const nlohmann::json& lifetime, double nowSeconds);
 
  private:
+  nlohmann::json record() const;
+  void keep(nlohmann::json data);
+
   std::string clientId_;
+  // The record as last written, while the file could not take it.
+  std::optional<nlohmann::json> unwritten_;
 };
 
 }  // namespace oauth2

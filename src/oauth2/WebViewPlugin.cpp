@@ -20,7 +20,8 @@ void WebViewPlugin::showLoginUI() {
   if (!shownOn) throw std::logic_error("WebViewPlugin: the stage is gone");
   if (attached_) view_->detach();
   attached_ = true;
-  if (auto returnAddress = view_->attach(returnPath_)) oAuth2->redirectURI = *returnAddress;
+  auto isReturn = [this](const std::string& location) { return oAuth2 && oAuth2->isThisLoginsReturn(location); };
+  if (auto returnAddress = view_->attach(returnPath_, isReturn)) oAuth2->redirectURI = *returnAddress;
   tick_ = shownOn->addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { poll(); });
   last_.reset();
   rt::trace("login view: shown");

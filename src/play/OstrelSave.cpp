@@ -10,6 +10,7 @@
 #include "src/layer/item/ItemLayer.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/save/GreatSave.h"
+#include "src/tools/save/ObjectLoader.h"
 #include "src/tools/save/SaveBin.h"
 #include "src/tools/utils/MyTraceLevel.h"
 #include "src/tools/utils/myTrace.h"
@@ -207,7 +208,8 @@ void OstrelSave::replaceSave(std::shared_ptr<OstrelSave> load) { _instance = std
 void OstrelSave::initSave() {
   std::shared_ptr<OstrelSave> record;
   try {
-    if (auto bytes = rt::Storage::read(tools::SaveBin::pathOf(ID))) record = readChecked(*bytes);
+    if (auto bytes = rt::Storage::read(tools::SaveBin::pathOf(ID), tools::ObjectLoader::MAX_FILE_BYTES))
+      record = readChecked(*bytes);
   } catch (const rt::StorageError& e) {
     note(std::string("the save file cannot be read: ") + e.what());
   }

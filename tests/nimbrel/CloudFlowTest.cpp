@@ -171,7 +171,9 @@ TEST_F(CloudFlowTest, LoginFailuresEndTheFlowWithTheirTexts) {
     std::string text;
   };
   std::vector<Row> rows = {
-      {"refused", [this] { view.location = "https://svc.test/oauth/2.0/authorize?error=access_denied"; }, T::ENDED_1},
+      {"refused",
+       [this] { view.location = std::string(RETURN) + "?error=access_denied&state=" + stateOfLastLoginPage(); },
+       T::ENDED_1},
       {"no code", [this] { view.location = std::string(RETURN) + "?state=" + stateOfLastLoginPage(); }, T::ENDED_2},
       {"token refused", [this] {
          view.location = std::string(RETURN) + "?code=C&state=" + oauth2::urlEncode(stateOfLastLoginPage());
@@ -232,7 +234,7 @@ TEST_F(CloudFlowTest, ASecondFlowWithinTheTokensLifetimeShowsNoView) {
 
 TEST_F(CloudFlowTest, AStaleLoginWaitDoesNotRunItsFlowLater) {
   cloud->download();
-  view.location = "https://svc.test/oauth/2.0/authorize?error=access_denied";
+  view.location = std::string(RETURN) + "?error=access_denied&state=" + stateOfLastLoginPage();
   tick();
   EXPECT_EQ(wait.last(), T::ENDED_1);
   cloud->upload();

@@ -2,10 +2,13 @@
 // lifetime test and the user check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "src/oauth2/LoginSecrets.h"
 #include "tests/oauth2/OAuth2Fixture.h"
+#include "tests/support/TempStorage.h"
 
 namespace {
 using namespace oauth2test;
@@ -71,15 +74,20 @@ TEST_F(LoginTest, VisitedAddressesGiveTheirEvents) {
     bool shownAfter;
   };
   std::vector<Row> rows = {
-      {"https://svc.test/oauth/2.0/authorize?error=access_denied", "authorizationDeniedError", false},
-      {"$R", "authorizationCodeError", true},
+      {"https://svc.test/oauth/2.0/authorize?error=access_denied&state=$S", "authorizationDeniedError", false},
+      {"$R?error=access_denied&state=$S", "authorizationDeniedError", false},
+      {"?x#error=access_denied&state=$S", "authorizationDeniedError", false},
       {"$R?foo=bar&state=$S", "authorizationCodeError", true},
       {"https://svc.test/p?code", "authorizationCodeError", true},
-      {"?x#error=access_denied", "authorizationDeniedError", false},
       {"https://svc.test/p?a=1", "", true},
-      {"$R?code=abc", "authorizationCodeError", true},               // no state
-      {"$R?code=abc&state=1.forged", "authorizationCodeError", true}, // another login's state
-      {"$R#access_token=T&expires_in=60&state=0.x", "authorizationCodeError", true},
+      // Without this login's state an address is no outcome of it: the login waits on.
+      {"$R", "", true},
+      {"$R?code=abc", "", true},
+      {"$R?code=abc&state=1.forged", "", true},
+      {"$R?error=access_denied", "", true},
+      {"$R?error=access_denied&state=1.forged", "", true},
+      {"https://svc.test/oauth/2.0/authorize?error=access_denied", "", true},
+      {"$R#access_token=T&expires_in=60&state=0.x", "", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.address);
@@ -137,7 +145,7 @@ TEST_F(LoginTest, ATokenInTheReturnAddressIsStoredAndCheckedWithoutATokenRequest
   EXPECT_EQ(valueOf(queryOf(r), "access_token"), "T");
 }
 
-TEST_F(LoginTest, TokenAnswersWithoutATokenGiveAccessTokenError) {
+TEST_F(LoginTest, TokenAnswersWithoutABearerTokenGiveAccessTokenError) {
   struct Row {
     std::string name;
     std::function<void(std::size_t)> answer;
@@ -147,6 +155,9 @@ TEST_F(LoginTest, TokenAnswersWithoutATokenGiveAccessTokenError) {
       {"not json", [n](std::size_t i) { n->ok(i, "not json"); }},
       {"empty object", [n](std::size_t i) { n->ok(i, "{}"); }},
       {"empty token", [n](std::size_t i) { n->ok(i, R"({"access_token":""})"); }},
+      {"a token type other than bearer",
+       [n](std::size_t i) { n->ok(i, R"({"access_token":"A","token_type":"mac"})"); }},
+      {"a token type that is no text", [n](std::size_t i) { n->ok(i, R"({"access_token":"A","token_type":1})"); }},
       {"HTTP 500", [n](std::size_t i) { n->error(i, 500, R"({"error":"server_error"})"); }},
       {"no answer", [n](std::size_t i) { n->noAnswer(i); }},
       {"refused", [n](std::size_t i) { n->refuse(i); }},
@@ -166,7 +177,7 @@ TEST_F(LoginTest, TokenAnswersWithoutATokenGiveAccessTokenError) {
 TEST_F(LoginTest, AGoodTokenAnswerIsStoredAsGivenAndStartsTheUserCheck) {
   std::string state = showLogin();
   client->checkAuthorizeURL(std::string(RETURN) + "?code=c&state=" + state);
-  net->ok(0, R"({"access_token":"A","expires_in":2592000,"refresh_token":"R"})");
+  net->ok(0, R"({"access_token":"A","expires_in":2592000,"refresh_token":"R","token_type":"BeArEr"})");
   tick();
   auto entry = oauth2::TokenStore(CLIENT_ID).read();
   EXPECT_EQ(entry.access_token, "A");
@@ -177,6 +188,32 @@ TEST_F(LoginTest, AGoodTokenAnswerIsStoredAsGivenAndStartsTheUserCheck) {
   tick();
   EXPECT_EQ(client->uID, "42");
   EXPECT_EQ(count("loginComplete"), 1);
+}
+
+TEST_F(LoginTest, ARecordThatCannotBeWrittenIsKeptInMemoryAndTheLoginGoesOn) {
+  testsupport::TempStorage storage;
+  std::filesystem::create_directories(storage.root + "/data");
+  std::ofstream(storage.root + "/data/records") << "a file where the records' folder goes";
+  rt::KeyValueStore::setCurrent(std::make_unique<rt::FileKeyValueStore>());
+  makeClient();  // a start writes the record
+  client->logOut();
+  std::string state = showLogin();
+  client->checkAuthorizeURL(std::string(RETURN) + "?code=c&state=" + state);
+  net->ok(0, R"({"access_token":"A","expires_in":3600})");
+  tick();
+  net->ok(1, R"({"uid":"42"})");
+  tick();
+  EXPECT_EQ(count("loginComplete"), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& l) { return l.find("kept in memory") != std::string::npos; }),
+            1)
+      << "one line for the run";
+  // A second login in the run goes through the token held in memory, without the login page.
+  std::size_t pages = view.loaded.size();
+  client->login("mobile");
+  EXPECT_EQ(view.loaded.size(), pages);
+  ASSERT_EQ(net->sent.size(), 3u);
+  EXPECT_EQ(valueOf(queryOf(net->sent[2].request), "access_token"), "A");
 }
 
 TEST_F(LoginTest, TheStoredTokensLifetimeDecidesWhetherTheViewShows) {

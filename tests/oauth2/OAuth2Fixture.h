@@ -33,10 +33,15 @@ class OAuth2Fixture : public testsupport::ScriptedNetFixture {
   void SetUp() override {
     ScriptedNetFixture::SetUp();
     view.returnAddress = RETURN;
-    client = std::make_unique<CountingNimbrel>(CLIENT_ID, SECRET, "oob", PROVIDER);
-    client->now = [] { return NOW; };
     plugin = std::make_shared<oauth2::WebViewPlugin>(runtime().stagePtr(), oauth2::Viewport{0, 0, 480, 320},
                                                      [this] { return std::make_unique<testsupport::FakeWebView>(view); });
+    makeClient();
+  }
+  // A new client on the stores as they are now, its events recorded.
+  void makeClient() {
+    subs.clear();
+    client = std::make_unique<CountingNimbrel>(CLIENT_ID, SECRET, "oob", PROVIDER);
+    client->now = [] { return NOW; };
     client->setPlugin(plugin);
     for (const char* type : {"loginComplete", "apiComplete", "apiError", "authorizationDeniedError",
                              "authorizationCodeError", "accessTokenError", "securityError"})

@@ -10,8 +10,9 @@
 #include "runtime/harness/Script.h"
 #include "runtime/storage/Storage.h"
 #include "src/play/OstrelSave.h"
-#include "src/shell/Quenfold.h"
 #include "src/scene/GameStartSence.h"
+#include "src/shell/Quenfold.h"
+#include "src/tools/save/ObjectLoader.h"
 #include "src/tools/save/SaveBin.h"
 
 namespace reliability {
@@ -65,7 +66,9 @@ void saveThePlay(gamesupport::GameHarness& h) {
   if (h.driver().scene() == "play") OstrelSave::instance()->saveGame();
 }
 
-std::optional<Bytes> saveFile() { return rt::Storage::read(tools::SaveBin::pathOf(OstrelSave::ID)); }
+std::optional<Bytes> saveFile() {
+  return rt::Storage::read(tools::SaveBin::pathOf(OstrelSave::ID), tools::ObjectLoader::MAX_FILE_BYTES);
+}
 
 void writeSaveFile(const Bytes& bytes) {
   // A plain write: the test places the file, nothing needs it to outlast a crash.

@@ -21,7 +21,7 @@ struct FakeWebViewState {
 class FakeWebView : public oauth2::WebView {
  public:
   explicit FakeWebView(FakeWebViewState& state) : s_(state) {}
-  std::optional<std::string> attach(const std::string&) override {
+  std::optional<std::string> attach(const std::string&, ReturnCheck) override {
     ++s_.attached;
     s_.location.clear();
     return s_.returnAddress;

@@ -17,7 +17,7 @@ std::string& installationFolder() {
 }  // namespace
 
 rt::amf3::Value ObjectLoader::readObject(const std::string& url) {
-  auto bytes = rt::Storage::read(url);
+  auto bytes = rt::Storage::read(url, MAX_FILE_BYTES);
   if (!bytes) return nullptr;
   return rt::amf3::decodeWhole(*bytes);
 }

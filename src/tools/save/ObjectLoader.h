@@ -19,8 +19,13 @@ class ObjectLoader {
   using Picker = std::function<std::optional<std::string>(const std::string& start, const std::string& title,
                                                           const std::vector<std::string>& typeFilter)>;
 
+  // The largest file read as a value: a save is a few KB, and a cloud download is taken up to
+  // the same size.
+  static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
   // Null when no file exists at the native path; otherwise the one value the file holds. A file
-  // with bytes after its value, or with a string that is not UTF-8, throws rt::amf3::DecodeError.
+  // with bytes after its value, or with a string that is not UTF-8, throws rt::amf3::DecodeError;
+  // one that is not a regular file or is over MAX_FILE_BYTES throws rt::StorageError.
   static rt::amf3::Value readObject(const std::string& url);
   // Reads one value at position and moves position past it.
   static rt::amf3::Value readObjectByByteArray(std::span<const std::uint8_t> bytes, std::size_t& position);

@@ -103,9 +103,9 @@ class CloudE2E : public testsupport::RuntimeFixture {
   }
 
   std::string localSave() const { return rt::Storage::folder() + "Kavenhall/save/ostrel.sav"; }
-  std::optional<Bytes> localBytes() const { return rt::Storage::read(localSave()); }
+  std::optional<Bytes> localBytes() const { return rt::Storage::read(localSave(), 2u << 20); }
   std::string remoteFile() const { return fake->storedFile(nimbrel::calls::FILE_PATH); }
-  std::optional<Bytes> remoteBytes() const { return rt::Storage::read(remoteFile()); }
+  std::optional<Bytes> remoteBytes() const { return rt::Storage::read(remoteFile(), 2u << 20); }
   void putRemote(const Bytes& b) {
     std::filesystem::create_directories(std::filesystem::path(remoteFile()).parent_path());
     std::ofstream(remoteFile(), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

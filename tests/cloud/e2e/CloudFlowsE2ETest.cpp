@@ -2,6 +2,10 @@
 // remote copy byte-checked after each.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <regex>
+
+#include "src/oauth2/UrlPairs.h"
 #include "tests/cloud/e2e/CloudE2EFixture.h"
 #include "tests/support/DeadPort.h"
 
@@ -128,7 +132,6 @@ TEST_F(CloudFlowsE2E, LoginFailuresShowTheirTexts) {
   std::vector<Row> rows = {
       {"the player denies", cloudfake::LoginPage::Page, true, "", T::ENDED_1},
       {"no code", cloudfake::LoginPage::NoCode, false, "", T::ENDED_2},
-      {"another login's state", cloudfake::LoginPage::WrongState, false, "", T::ENDED_2},
       {"token endpoint fails", cloudfake::LoginPage::AutoGrant, false, "500", T::ENDED_3},
       {"token answer not JSON", cloudfake::LoginPage::AutoGrant, false, "notjson", T::ENDED_3},
   };
@@ -148,6 +151,58 @@ TEST_F(CloudFlowsE2E, LoginFailuresShowTheirTexts) {
     EXPECT_EQ(tokenAsked, !row.tokenFail.empty()) << "no token request without this login's code";
     EXPECT_EQ(storageCalls().size(), 0u);
   }
+}
+
+// Any local process can reach the return listener while a login waits: nothing it sends without
+// this login's state ends the login, and the genuine return still completes the flow.
+TEST_F(CloudFlowsE2E, ForgedReturnsAreRefusedAndTheLoginWaitsForTheGenuineOne) {
+  putRemote({0x0A, 3});
+  auto opener = std::make_unique<rt::RecordingUrlOpener>();
+  auto* opened = opener.get();
+  rt::UrlOpener::setCurrent(std::move(opener));
+  start();
+  cloud->download();
+  ASSERT_EQ(opened->calls.size(), 1u);
+  const std::string loginPage = opened->calls[0].url;
+  auto pairs = oauth2::decodePairs(oauth2::splitLocation(loginPage).rest.value_or(""));
+  std::smatch m;
+  const std::string returnAddress = oauth2::valueOf(pairs, "redirect_uri").value_or("");
+  ASSERT_TRUE(std::regex_match(returnAddress, m, std::regex("^http://127\\.0\\.0\\.1:([0-9]+)(/.*)$")));
+  const int port = std::stoi(m[1].str());
+  auto ask = [&](const std::string& target) {
+    auto f = std::async(std::launch::async, [=] {
+      httplib::Client c("127.0.0.1", port);
+      c.set_read_timeout(10, 0);
+      auto r = c.Get(target.c_str());
+      return r ? r->status : 0;
+    });
+    testsupport::tickUntil([&] { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return f.get();
+  };
+  struct Row {
+    std::string target;
+    int status;
+  };
+  std::vector<Row> rows = {
+      {"/index.html?error=access_denied", 400},                  // a refusal without the state
+      {"/index.html?error=access_denied&state=1.forged", 400},  // with another state
+      {"/index.html?code=x&state=forged", 400},                 // a code with another state
+      {"/index.html?code=x", 400},                              // a code without the state
+      {"/other.html?code=x&state=forged", 404},                 // another page
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.target);
+    EXPECT_EQ(ask(row.target), row.status) << "0: the listener was closed";
+    tick(3);
+    EXPECT_EQ(cloud->step(), S::LoggingIn);
+    EXPECT_EQ(panel.last(), T::COMMUNICATING);
+  }
+  // The player's browser comes back with the service's answer.
+  BrowserStandIn player(browser, fake->certificates().caFile);
+  player.open(loginPage, "_blank");
+  ASSERT_TRUE(runFlow());
+  EXPECT_EQ(panel.last(), T::DOWNLOAD_DONE);
+  EXPECT_EQ(localBytes(), (Bytes{0x0A, 3}));
 }
 
 TEST_F(CloudFlowsE2E, AFailedUserCheckOpensTheLoginAgain) {

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
               << "point the game at it with:\n"
               << "  --set ca-file=" << fake.certificates().caFile << " \\\n"
               << "  --set nimbrel-provider=" << fake.origin() << " --set nimbrel-storage=" << fake.origin() << " \\\n"
-              << "  --set nimbrel-client-id=" << o.clientId << " --set nimbrel-client-secret=<the secret you gave>\n"
+              << "  --set nimbrel-client-id=" << o.clientId << "\n"
+              << "and the client secret in the settings file (--settings FILE, the file readable only by you)\n"
               << std::flush;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -10,6 +10,7 @@
 #include "runtime/amf3/Codec.h"
 #include "runtime/storage/Storage.h"
 #include "src/tools/save/GreatSave.h"
+#include "src/tools/save/ObjectLoader.h"
 #include "src/tools/save/SaveBin.h"
 #include "tests/game/controller/PlayFixture.h"
 
@@ -29,7 +30,9 @@ class SaveFixture : public controllertest::PlayFixture {
     PlayFixture::TearDown();
   }
   static std::string savePath() { return tools::SaveBin::pathOf(OstrelSave::ID); }
-  static std::optional<Bytes> fileBytes(const std::string& path = savePath()) { return rt::Storage::read(path); }
+  static std::optional<Bytes> fileBytes(const std::string& path = savePath()) {
+    return rt::Storage::read(path, tools::ObjectLoader::MAX_FILE_BYTES);
+  }
   static void writeFile(const Bytes& bytes, const std::string& path = savePath()) { rt::Storage::write(path, bytes); }
   // A plain file where the save folder must go: every write of a record fails.
   static void blockStorage() {

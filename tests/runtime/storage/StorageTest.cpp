@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
+constexpr std::size_t kCap = 1 << 20;
 
 class StorageTest : public ::testing::Test {
  protected:
@@ -62,7 +64,7 @@ TEST_F(StorageTest, WriteCreatesEveryMissingFolder) {
   EXPECT_FALSE(Storage::exists(path));
   Storage::write(path, Bytes{1, 2, 3});
   EXPECT_TRUE(Storage::exists(path));
-  EXPECT_EQ(Storage::read(path), (Bytes{1, 2, 3}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{1, 2, 3}));
   EXPECT_EQ(listing(root + "/dataKavenhall/save"), (std::vector<std::string>{"ostrel.sav"})) << "no temporary left";
 }
 
@@ -70,14 +72,14 @@ TEST_F(StorageTest, WriteReplacesTheWholeContent) {
   const std::string path = root + "/great.sav";
   Storage::write(path, Bytes(1000, 7));
   Storage::write(path, Bytes{9});
-  EXPECT_EQ(Storage::read(path), (Bytes{9}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{9}));
   Storage::write(path, Bytes{});
-  EXPECT_EQ(Storage::read(path), Bytes{});
+  EXPECT_EQ(Storage::read(path, kCap), Bytes{});
 }
 
 TEST_F(StorageTest, ReadOfAMissingFileIsNothing) {
-  EXPECT_EQ(Storage::read(root + "/never.sav"), std::nullopt);
-  EXPECT_EQ(Storage::read(root + "/no/such/folder/never.sav"), std::nullopt);
+  EXPECT_EQ(Storage::read(root + "/never.sav", kCap), std::nullopt);
+  EXPECT_EQ(Storage::read(root + "/no/such/folder/never.sav", kCap), std::nullopt);
   EXPECT_FALSE(Storage::exists(root + "/never.sav"));
 }
 
@@ -91,7 +93,72 @@ TEST_F(StorageTest, ErrorsNameThePath) {
   } catch (const StorageError& e) {
     EXPECT_NE(std::string(e.what()).find(blocker), std::string::npos) << e.what();
   }
-  EXPECT_THROW(Storage::read(root), StorageError) << "a folder is not a file";
+  EXPECT_THROW(Storage::read(root, kCap), StorageError) << "a folder is not a file";
+}
+
+// What a read of the path with that cap gives: the size read, or the error's reason. It runs in
+// a child stopped after 5 s, so a read that blocks or never ends fails the case instead of
+// hanging the suite.
+std::string readInChild(const std::string& path, std::size_t cap) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    ::alarm(5);
+    std::string said;
+    try {
+      auto bytes = Storage::read(path, cap);
+      said = bytes ? std::to_string(bytes->size()) + " bytes" : "nothing there";
+    } catch (const StorageError& e) {
+      said = e.reason();
+    }
+    (void)!::write(out[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buf[256];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? "hung (stopped after 5 s)" : said;
+}
+
+TEST_F(StorageTest, OnlyARegularFileWithinTheCapIsReadAndNothingElseIsReplaced) {
+  const std::string fifo = root + "/fifo", folder = root + "/folder";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  std::ofstream(root + "/at-cap") << std::string(1024, 'x');
+  std::ofstream(root + "/over-cap") << std::string(1025, 'x');
+  for (const char* target : {"fifo", "folder", "/dev/zero", "at-cap", "over-cap", "missing"})
+    fs::create_symlink(target, root + "/link-to-" + fs::path(target).filename().string());
+  struct Row {
+    std::string name, said;
+  };
+  std::vector<Row> rows = {
+      {"fifo", "it is not a regular file (a FIFO)"},
+      {"link-to-fifo", "it is not a regular file (a FIFO)"},
+      {"folder", "it is a folder"},
+      {"link-to-folder", "it is a folder"},
+      {"/dev/zero", "it is not a regular file (a device)"},
+      {"link-to-zero", "it is not a regular file (a device)"},
+      {"at-cap", "1024 bytes"},
+      {"link-to-at-cap", "1024 bytes"},
+      {"over-cap", "it is larger than 1 KiB"},
+      {"link-to-over-cap", "it is larger than 1 KiB"},
+      {"missing", "nothing there"},
+      {"link-to-missing", "nothing there"},
+  };
+  for (const auto& row : rows) {
+    const std::string path = row.name[0] == '/' ? row.name : root + "/" + row.name;
+    EXPECT_EQ(readInChild(path, 1024), row.said) << row.name;
+  }
+  for (const char* name : {"fifo", "link-to-fifo", "folder", "link-to-zero"})
+    EXPECT_THROW(Storage::write(root + "/" + name, Bytes{1}), StorageError) << name << " was replaced";
+  EXPECT_TRUE(fs::is_fifo(fifo)) << "the file is left alone";
+  EXPECT_TRUE(fs::is_symlink(root + "/link-to-fifo"));
 }
 
 TEST_F(StorageTest, AWriteMeetingATakenTemporaryNameTakesAFreshOne) {
@@ -100,7 +167,7 @@ TEST_F(StorageTest, AWriteMeetingATakenTemporaryNameTakesAFreshOne) {
   const std::string left = root + "/.ostrel.sav.tmp-" + std::to_string(::getpid()) + "-0";
   std::ofstream(left) << "left";
   Storage::write(path, Bytes{1});
-  EXPECT_EQ(Storage::read(path), (Bytes{1}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{1}));
 
   std::vector<std::string> names = {".ostrel.sav.tmp-taken", ".ostrel.sav.tmp-fresh"};
   std::ofstream(root + "/" + names[0]) << "another copy's write";
@@ -202,7 +269,7 @@ TEST_P(StorageCutShort, OldContentSurvivesAndTheTemporaryIsNotTheTarget) {
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write raised StorageError";
   }
 
-  EXPECT_EQ(Storage::read(path), old);
+  EXPECT_EQ(Storage::read(path, kCap), old);
   const auto names = listing(folder);
   if (GetParam() == Cut::KilledBySignal) {
     ASSERT_EQ(names.size(), 2u) << "the killed write left its temporary";
@@ -212,7 +279,7 @@ TEST_P(StorageCutShort, OldContentSurvivesAndTheTemporaryIsNotTheTarget) {
   }
 
   Storage::write(path, Bytes{5});  // a later save still works
-  EXPECT_EQ(Storage::read(path), (Bytes{5}));
+  EXPECT_EQ(Storage::read(path, kCap), (Bytes{5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StorageCutShort, ::testing::Values(Cut::KilledBySignal, Cut::WriteFails),

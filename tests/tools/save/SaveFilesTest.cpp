@@ -102,14 +102,14 @@ TEST_F(SaveFilesTest, RawBytesAndDamagedFiles) {
 TEST_F(SaveFilesTest, TheSharedRecordWritesNoMembersAndSurvivesADamagedFile) {
   GreatSave::creatGreatSave();
   auto path = SaveBin::pathOf(GreatSave::SAVE_NAME);
-  auto fresh = rt::Storage::read(path);
+  auto fresh = rt::Storage::read(path, tools::ObjectLoader::MAX_FILE_BYTES);
   ASSERT_TRUE(fresh);
   auto great = GreatSave::instance();
   auto game = great->getGameGreat("ostrel");
   EXPECT_EQ(great->getGameGreat("ostrel"), game);
   game->set("ending", true);
   great->saveMe();
-  EXPECT_EQ(rt::Storage::read(path), fresh);  // the same bytes as a new record
+  EXPECT_EQ(rt::Storage::read(path, tools::ObjectLoader::MAX_FILE_BYTES), fresh);  // the same bytes as a new record
   GreatSave::resetForTests();
   EXPECT_EQ(GreatSave::instance()->getGameGreat("ostrel")->dynamicMembers().size(), 0u);
   EXPECT_THROW(great->setGameGreat("ostrel", rt::amf3::Object::make(), false), std::logic_error);
