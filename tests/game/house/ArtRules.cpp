@@ -23,7 +23,7 @@ constexpr double kTextContrast = 4.5;
 constexpr double kObjectContrast = 3;
 constexpr int kPad = 40;      // rendered beyond the stage's edges, to see text that leaves it
 constexpr int kInkStep = 24;  // a channel change that counts as ink
-constexpr int kEdgeBand = 3;  // pixels of an object's edge and of its surroundings
+constexpr int kEdgeBand = 4;  // pixels of an object's edge and of its surroundings
 
 double channel(std::uint32_t c) {
   const double s = c / 255.0;
