@@ -30,15 +30,29 @@ class RoomArt : public RoomFixture {
     for (auto& f : faults) ADD_FAILURE() << f;
     RoomFixture::TearDown();
   }
+  void checkRooms(const std::string& state);
   std::vector<std::string> faults;
 };
 
-TEST_F(RoomArt, ViewsAndCloseUps) {
+TEST_F(RoomArt, ViewsAndCloseUps) { checkRooms(""); }
+
+// The same views with what the play opens and brings out on show: the rug turned, the drawer,
+// box, cabinet and book open, the seals and locks on the doors, the pieces that appear.
+TEST_F(RoomArt, ViewsAndCloseUpsOpened) {
+  for (const char* id : {"1_1_ditan", "1_1_xiangziOpen", "1_1_shikuaiShow", "1_2_choutiOpen", "1_2_yuepuBShow",
+                         "1_3_pingzi", "1_3_menK", "1_3_menF", "2_1_guimen", "2_1_dangaoView", "2_1_yuepuAShow",
+                         "2_3_menK", "2_3_menF", "3_2_shuOpen", "4_1_menK", "4_1_menF", "4_2_menK", "4_2_menF"})
+    set(id);
+  h->tick(80);
+  checkRooms("opened ");
+}
+
+void RoomArt::checkRooms(const std::string& state) {
   for (int n = 1; n <= 4; ++n)
     for (const auto& [id, vo] : g()->houseObj.at("house_" + std::to_string(n))->picObj) {
       goTo(n, id);
       h->tick(48);
-      check(*vo->pic, arttest::hotspotTargets(*vo->pic), id);
+      check(*vo->pic, arttest::hotspotTargets(*vo->pic), state + id);
     }
   const std::tuple<int, std::string, std::shared_ptr<rt::DisplayObjectContainer>> closeUps[] = {
       {1, "house1_1_xiangzi", dynamic_cast<House1Base&>(room(1)).xiangzi_b},
@@ -51,7 +65,7 @@ TEST_F(RoomArt, ViewsAndCloseUps) {
     h->tick(24);
     auto targets = arttest::hotspotTargets(*clip);
     targets.push_back(arttest::drawnTarget("close_btn", *g()->blackLayer->close_btn));
-    check(*clip, targets, name);
+    check(*clip, targets, state + name);
     g()->blackLayer->setBody(nullptr);
     h->tick(24);
   }
