@@ -5,6 +5,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "src/layer/TalkLayer.h"
+#include "src/nimbrel/GameNimbrelWait.h"
 #include "src/scene/GameOverScene.h"
 #include "src/scene/GameStartAnimationSence.h"
 #include "src/scene/GameStartSence.h"
@@ -33,6 +34,17 @@ class SceneArt : public ShellTest {
 TEST_F(SceneArt, TitleAndIntro) {
   h.tick(24);
   check(*q().startScene(), "title");
+  // the credits over the title, and the cloud's wait panel
+  tapNow(*q().startScene()->credit_btn);
+  h.tick(60);
+  check(*q().startScene()->mulu_mc, "credits");
+  tapNow(*q().startScene()->mulu_mc->getChildByName("back_btn"));
+  h.tick(2);
+  q().nimbrelWait()->setTips("正在與服務器通信...");
+  h.tick(2);
+  check(*q().nimbrelWait(), "cloud_wait");
+  q().nimbrelWait()->hide();
+  h.tick(2);
   h.tap("start_btn");
   auto& intro = *q().introScene();
   // one moment in each caption's span, and each dialogue as it opens
