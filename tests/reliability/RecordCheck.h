@@ -43,8 +43,14 @@ inline std::string playFault(gamesupport::GameHarness& h, const OstrelSave& r, b
   if (d.currentRoom() != *r.currentHouse) return "room " + d.currentRoom() + " for " + *r.currentHouse;
   auto game = d.play();
   // The play's own switches as saved (an id the play does not know is not read).
-  for (const auto& [id, on] : game->switchObj.entries())
-    if (switches && r.switchObj->get(id) != on) return "switch " + id + (on ? " on" : " off");
+  // A play saved while the basement's ring was turning turns it again when it continues, and
+  // the grandfather can speak once it stops: that one switch may have moved on since.
+  const bool ringTurning = r.switchObj->get("8_3_jiezhi") && !r.switchObj->get("8_3_keduihua");
+  for (const auto& [id, on] : game->switchObj.entries()) {
+    if (!switches || r.switchObj->get(id) == on) continue;
+    if (ringTurning && id == "8_3_keduihua" && on) continue;
+    return "switch " + id + (on ? " on" : " off");
+  }
   if (std::vector<std::int32_t>(game->playerArray.begin(), game->playerArray.end()) != *r.playerArray)
     return "another party";
   auto items = d.items();
