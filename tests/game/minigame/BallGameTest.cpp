@@ -38,9 +38,7 @@ class BallGameTest : public MiniGameTest {
     show(game);
     game->isStart = false;  // the corridor's launch: wait for the first press
   }
-  void grab() {
-    h->press(game->ball_mc->x, game->ball_mc->y);
-  }
+  void grab() { h->press(game->ball_mc->x, game->ball_mc->y); }
   double strip() const { return game->hit_mc->x; }
   rt::Point ball() const { return {game->ball_mc->x, game->ball_mc->y}; }
   // Holds the ball low and right, out of the round obstacle's way, until the strip has stopped.
@@ -67,6 +65,18 @@ TEST_F(BallGameTest, TheStripWaitsForThePressAndTheBallJumpsToThePointer) {
   EXPECT_FALSE(game->isDown);
   EXPECT_EQ(ball().x, 400) << "released, the ball stays";
   EXPECT_EQ(strip(), 6) << "and the strip goes on";
+}
+
+TEST_F(BallGameTest, AReleaseOutsideTheStageLetsGoOfTheBall) {
+  grab();
+  h->move(400, 250);
+  h->move(560, 400);  // out of the stage, the button still held
+  h->release(560, 400);
+  EXPECT_FALSE(game->isDown);
+  rt::Point held = ball();
+  h->move(200, 200);
+  tick(3);
+  EXPECT_EQ(std::pair(ball().x, ball().y), std::pair(held.x, held.y)) << "the ball no longer follows";
 }
 
 TEST_F(BallGameTest, WithoutAHitTheStripStopsAtExactly966) {
