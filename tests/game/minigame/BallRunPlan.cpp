@@ -59,6 +59,7 @@ double cellY(int j) { return BallGame::PROBE + j * kCell; }
 struct Step {
   int dx, dy;
   double length;
+  std::size_t lengthClass = 0;  // its place in the sorted lengths
 };
 
 struct Planner {
@@ -69,8 +70,13 @@ struct Planner {
     measureClearance();
     for (int dx = -3; dx <= 3; ++dx)
       for (int dy = -3; dy <= 3; ++dy)
-        if (double length = kCell * std::hypot(dx, dy); length <= BallRunPlan::MAX_MOVE)
-          steps.push_back({dx, dy, length});
+        if (double length = kCell * std::hypot(dx, dy); length <= BallRunPlan::MAX_MOVE) {
+          if (std::find(lengths.begin(), lengths.end(), length) == lengths.end()) lengths.push_back(length);
+          steps.push_back({dx, dy, length, 0});
+        }
+    std::sort(lengths.begin(), lengths.end());
+    for (auto& step : steps)
+      step.lengthClass = std::size_t(std::find(lengths.begin(), lengths.end(), step.length) - lengths.begin());
   }
 
   // For each place of the ball's centre on the grid's rows: how far the nearest place is where a
@@ -106,12 +112,14 @@ struct Planner {
   }
 
   int strip(int frame) const { return std::min(int(BallGame::STRIP_END_X), frame + 1); }
-  // Whether the step may start at cell (i, j) in the frame.
-  bool mayStep(int i, int j, int frame, const Step& step) const {
+  // How far cell (i, j) is from the nearest blocked place in the frame.
+  float clearanceAt(int i, int j, int frame) const {
     const int u = int(cellX(i)) - strip(frame);
-    if (u < kU0 || u >= kU0 + kWidth) return true;
-    return clearance[std::size_t(j) * kWidth + (u - kU0)] > step.length + 1;
+    if (u < kU0 || u >= kU0 + kWidth) return kReach + 1;
+    return clearance[std::size_t(j) * kWidth + (u - kU0)];
   }
+  // Whether the step may start at cell (i, j) in the frame.
+  bool mayStep(int i, int j, int frame, const Step& step) const { return clearanceAt(i, j, frame) > step.length + 1; }
   bool inGoal(int i, int j, int frame) const { return goalBox.contains(cellX(i) - strip(frame), cellY(j)); }
 
   BallRunPlan plan() {
@@ -119,15 +127,23 @@ struct Planner {
     const int j0 = int((BallGame::BALL_Y - BallGame::PROBE) / kCell);
     std::vector<Reach> reach(1);
     reach[0][j0].set(i0);
+    std::vector<Row> from(lengths.size());
     for (int frame = 1; frame < kFrameLimit; ++frame) {
       Reach next{};
       for (int j = 0; j < kRows; ++j) {
-        if (reach.back()[j].none()) continue;
+        const Row& here = reach.back()[j];
+        if (here.none()) continue;
+        // The cells each length of step may start from.
+        for (auto& f : from) f.reset();
+        for (int i = 0; i < kColumns; ++i) {
+          if (!here[i]) continue;
+          const float c = clearanceAt(i, j, frame);
+          for (std::size_t k = 0; k < lengths.size() && c > lengths[k] + 1; ++k) from[k][i] = true;
+        }
         for (const auto& step : steps) {
           if (j + step.dy < 0 || j + step.dy >= kRows) continue;
-          Row from;
-          for (int i = 0; i < kColumns; ++i) from[i] = reach.back()[j][i] && mayStep(i, j, frame, step);
-          next[j + step.dy] |= step.dx >= 0 ? from << step.dx : from >> -step.dx;
+          const Row& f = from[step.lengthClass];
+          next[j + step.dy] |= step.dx >= 0 ? f << step.dx : f >> -step.dx;
         }
       }
       reach.push_back(next);
@@ -158,6 +174,7 @@ struct Planner {
   rt::Rect goalBox;
   std::vector<float> clearance;
   std::vector<Step> steps;
+  std::vector<double> lengths;  // of the steps, each once, shortest first
 };
 
 }  // namespace
@@ -177,11 +194,19 @@ void BallPathWatch::onFrame() {
   const std::string at = "at strip x " + std::to_string(int(lastStrip_)) + ": ";
   if (strip < lastStrip_) faults_.push_back(at + "the run restarted");
   if (strip >= lastStrip_ && game_.ball_mc->visible) {
-    const auto walls = wallsOf(game_);
+    // Only the walls that come within a probe's reach of the way.
+    std::vector<const rt::DisplayObject*> near;
+    const double reach = BallGame::PROBE + 1;
+    for (const auto* w : wallsOf(game_)) {
+      auto b = w->getBounds(nullptr);
+      if (std::max(last_.x, now.x) + reach >= b.x && std::min(last_.x, now.x) - reach <= b.right() &&
+          std::max(last_.y, now.y) + reach >= b.y && std::min(last_.y, now.y) - reach <= b.bottom())
+        near.push_back(w);
+    }
     const int steps = std::max(1, int(std::ceil(std::hypot(now.x - last_.x, now.y - last_.y))));
-    for (int k = 0; k <= steps; ++k) {
+    for (int k = 0; k <= steps && !near.empty(); ++k) {
       double x = last_.x + (now.x - last_.x) * k / steps, y = last_.y + (now.y - last_.y) * k / steps;
-      if (probesHit(walls, x, y)) {
+      if (probesHit(near, x, y)) {
         faults_.push_back(at + "the ball's way from (" + std::to_string(last_.x) + ", " + std::to_string(last_.y) +
                           ") to (" + std::to_string(now.x) + ", " + std::to_string(now.y) + ") meets a wall");
         break;
