@@ -35,7 +35,8 @@ void BallGame::construct() {
   ball_mc = need<rt::DisplayObject>("ball_mc");
   hit_mc = need<rt::MovieClip>("hit_mc");
   cancel_btn = need<rt::SimpleButton>("cancel_btn");
-  if (!hit_mc->getChildByName("over_mc")) throw rt::LibraryError("panel " + name + ": child hit_mc lacks over_mc");
+  if (!hit_mc->getChildByName("over_mc"))
+    throw rt::LibraryError("panel " + name + ": child hit_mc lacks over_mc");
   createHelp("help_mini_4");
   subs_ += ball_mc->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
     isStart = true;
@@ -65,8 +66,11 @@ void BallGame::onGameClose(rt::Event& e) {
 void BallGame::run() {
   if (isOver) return;
   if (hit_mc->x < STRIP_END_X) hit_mc->x += 1;
-  if (isDown && stage()) sweepTo(inField({stage()->mouseX, stage()->mouseY}));
-  else collide();
+  if (isDown && stage()) {
+    sweepTo(inField({stage()->mouseX, stage()->mouseY}));
+  } else {
+    collide();  // the ball at rest: an obstacle may slide into it
+  }
   auto goal = hit_mc->getChildByName("over_mc");
   rt::Point centre = localToGlobal({ball_mc->x, ball_mc->y});
   if (goal && goal->getBounds(nullptr).contains(centre.x, centre.y)) {
