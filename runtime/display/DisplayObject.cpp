@@ -103,10 +103,12 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
   return hitShape(globalToLocal(root));
 }
 
-bool DisplayObject::dispatchEvent(Event& event) {
-  // The chain from the root down to the parent, kept alive for the whole dispatch.
+bool DisplayObject::dispatchEvent(Event& event) { return dispatchEventBelow(event, nullptr); }
+
+bool DisplayObject::dispatchEventBelow(Event& event, const DisplayObject* top) {
+  // The chain from the parent up to (not including) top, kept alive for the whole dispatch.
   std::vector<std::shared_ptr<DisplayObject>> chain;
-  for (DisplayObjectContainer* p = parent_; p; p = p->parent()) chain.push_back(p->shared_from_this());
+  for (DisplayObjectContainer* p = parent_; p && p != top; p = p->parent()) chain.push_back(p->shared_from_this());
   auto self = weak_from_this().lock();
   event.setTarget(this);
   event.resetPropagation();

@@ -78,12 +78,14 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   bool dispatchEvent(Event& event) override;
   using EventDispatcher::dispatchEvent;
+  // Delivers the event as dispatchEvent does, but along the ancestors below `top` only (`top`
+  // and those above it take no part); with a null `top`, or one that is not an ancestor, along
+  // all of them.
+  bool dispatchEventBelow(Event& event, const DisplayObject* top);
 
   virtual InteractiveObject* asInteractive() { return nullptr; }
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
-  const DisplayObjectContainer* asContainer() const {
-    return const_cast<DisplayObject*>(this)->asContainer();
-  }
+  const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
 
  protected:
   void onListenerAdded(const std::string& type) override;

@@ -1,5 +1,7 @@
 #include "runtime/display/Stage.h"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -38,6 +40,15 @@ Hit hitWalk(DisplayObject& obj, Point rootPoint, const Matrix& parentToRoot) {
   return {};
 }
 
+// The nearest object that is `a` or one of its ancestors and also `b` or one of b's; null when
+// the two are in different trees.
+const DisplayObject* commonAncestor(const DisplayObject& a, const DisplayObject& b) {
+  for (const DisplayObject* p = &b; p; p = p->parent())
+    for (const DisplayObject* q = &a; q; q = q->parent())
+      if (p == q) return p;
+  return nullptr;
+}
+
 }  // namespace
 
 InteractiveObject* Stage::hitTarget(double x, double y) {
@@ -56,13 +67,18 @@ std::weak_ptr<DisplayObject> Stage::weakOf(InteractiveObject* obj) {
 }
 
 void Stage::dispatchMouse(InteractiveObject* target, const char* type, bool buttonDown) {
+  dispatchMouseAt(target, type, buttonDown, {mouseX, mouseY}, nullptr);
+}
+
+void Stage::dispatchMouseAt(InteractiveObject* target, const char* type, bool buttonDown, Point at,
+                            const DisplayObject* top) {
   if (!target) return;
   auto keep = target->weak_from_this().lock();
-  MouseEvent e(type, mouseX, mouseY, buttonDown);
-  Point local = target->globalToLocal({mouseX, mouseY});
+  MouseEvent e(type, at.x, at.y, buttonDown);
+  Point local = target->globalToLocal(at);
   e.localX = local.x;
   e.localY = local.y;
-  target->dispatchEvent(e);
+  target->dispatchEventBelow(e, top);
 }
 
 void Stage::updateOver(InteractiveObject* target, bool buttonDown) {
@@ -100,10 +116,17 @@ void Stage::pointerUp(double x, double y) {
   bool inside = x >= 0 && y >= 0 && x < stageWidth && y < stageHeight;
   InteractiveObject* t = inside ? hitTarget(x, y) : this;
   auto keep = t->weak_from_this().lock();
-  updateOver(t, false);
-  dispatchMouse(t, MouseEvent::MOUSE_UP, false);
   auto down = downTarget_.lock();
   downTarget_.reset();
+  updateOver(t, false);
+  const Point at{std::clamp(x, 0.0, double(stageWidth)), std::clamp(y, 0.0, double(stageHeight))};
+  // Released away from the object that took the press: it hears the release first, with those of
+  // its ancestors that the release under the pointer does not reach.
+  if (down && down.get() != t) {
+    const DisplayObject* shared = commonAncestor(*down, *t);
+    if (shared != down.get()) dispatchMouseAt(down->asInteractive(), MouseEvent::MOUSE_UP, false, at, shared);
+  }
+  dispatchMouseAt(t, MouseEvent::MOUSE_UP, false, at, nullptr);
   if (down && down.get() == t) dispatchMouse(t, MouseEvent::CLICK, false);
 }
 

@@ -103,6 +103,10 @@ void HouseBase::onSlideEnd() {
   onSwitchOver();
 }
 
+void HouseBase::finishSlide() {
+  if (isSwitching && switchS) onSlideEnd();
+}
+
 void HouseBase::onSwitchOver() {
   isSwitching = false;
   // The HUD arrows belong to the room on screen; while the play builds its rooms none is

@@ -46,6 +46,9 @@ class HouseBase : public rt::Sprite {
   // Shows the view registered under id: at once when isQuick, else sliding it in.
   void showPic(const std::string& id, bool isQuick = false);
   void onSwitchOver();
+  // Ends a slide still running at once, as its last frame does: the incoming view in place, the
+  // arrows set for it. The play calls it on the room it leaves.
+  void finishSlide();
   // Shows each HUD arrow exactly when the view on screen has that neighbour.
   void refreshUIBtnView();
 

@@ -34,6 +34,9 @@ void Game::setCurrHouse(const std::string& id, const std::optional<std::string>&
     tools::myTrace("setCurrHouse: 没有这个房间 id = " + id, tools::MyTraceLevel::LEVEL_SYSTEM);
     return;
   }
+  // A room left during its slide would keep the HUD's arrows hidden for a room that opens on the
+  // view it holds: the slide ends first.
+  if (currHouse && currHouse != it->second) currHouse->finishSlide();
   currHouse = it->second;
   uiLayer->showName(currHouse->houseName);
   mainLayer->setHouse(currHouse);

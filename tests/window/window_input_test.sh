@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A player's first minute in the real window under Xvfb at 2x, driven by synthetic pointer and key
-# events (xdotool): the title, New game, skip the intro, the first dialogue, the room's arrows,
-# Escape for the quit prompt, its cancel button, Escape again and OK, which ends the game.
+# events (xdotool): the title, New game, skip the intro, the first dialogue, a press on the room's
+# right arrow dragged out of the window, let go there and brought back (the arrow is no longer
+# held and the view stays), the room's arrows, Escape for the quit prompt, its cancel button,
+# Escape again and OK, which ends the game.
 # After each step the window is captured (xwd) and compared with the headless snapshots of the
 # same step scaled 2x nearest-neighbour (tests/window/pixels.js): this checks the SDL platform's
 # scaling, letterboxing, pointer mapping and Back key, not only the headless ones.
@@ -20,7 +22,9 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 work=$(mktemp -d)
 trap '[ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 
-# The steps: a name, then the input that leads to it (stage coordinates, or "back"; "-" for none).
+# The steps: a name, then the input that leads to it (stage coordinates, or "back"; "-" for none),
+# a tap unless the fourth word is "dragout": a press there, a move out of the window to the right
+# (stage x 540), the release there, then the pointer back where it was pressed.
 # The intro is an animation, so its step only waits until the title is gone.
 steps=(
   "title -"
@@ -29,6 +33,7 @@ steps=(
   "dialogue2 240 250"
   "dialogue3 240 250"
   "room 240 250"
+  "dragged 460 160 dragout"
   "right 460 160"
   "left 20 160"
   "prompt back"
@@ -39,11 +44,15 @@ steps=(
 # The same steps headless: each input, then a snapshot after 36 frames and another 12 later.
 {
   for s in "${steps[@]}"; do
-    read -r name a b <<< "$s"
+    read -r name a b kind <<< "$s"
     case "$a" in
       -) echo "tick 48" ;;
       back) echo "back" ; echo "tick 35" ;;
-      *) echo "press $a $b"; echo "release $a $b"; echo "tick 34" ;;
+      *) if [ "${kind:-}" = dragout ]; then
+           echo "press $a $b"; echo "move 540 $b"; echo "release 540 $b"; echo "move $a $b"; echo "tick 32"
+         else
+           echo "press $a $b"; echo "release $a $b"; echo "tick 34"
+         fi ;;
     esac
     echo "snapshot $work/$name.a.png"
     echo "tick 12"
@@ -77,13 +86,21 @@ size=$(xdotool getwindowgeometry "$wid" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+)
 [ "$size" = "$((480 * scale))x$((320 * scale))" ] || fail "the window is $size at ${scale}x"
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 for s in "$@"; do
-  read -r name a b <<< "$s"
+  read -r name a b kind <<< "$s"
   case "$a" in
     -) ;;
     back) xdotool key --clearmodifiers Escape ;;
     *) xdotool mousemove --window "$wid" $((a * scale)) $((b * scale)) mousedown 1
        sleep 0.1
-       xdotool mouseup 1 ;;
+       if [ "${kind:-}" = dragout ]; then
+         xdotool mousemove --window "$wid" $((540 * scale)) $((b * scale))
+         sleep 0.1
+         xdotool mouseup 1
+         sleep 0.1
+         xdotool mousemove --window "$wid" $((a * scale)) $((b * scale))
+       else
+         xdotool mouseup 1
+       fi ;;
   esac
   if [ "$name" = intro ]; then
     until_true bash -c "! { xwd -silent -id $wid > '$work/window.xwd' && node '$here/pixels.js' '$work/window.xwd' $scale '$work/title.a.png' '$work/title.b.png' >/dev/null; }" ||

@@ -138,7 +138,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue([&app] { app.activate(); });
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue([&app] { app.deactivate(); });
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseHeldPointer();
+        queue([&app] { app.deactivate(); });
+      }
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         windowStale_ = true;
       break;
@@ -150,6 +153,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events; their synthesised mouse twins are ignored.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONUP && !captured_) break;  // that press ended when the focus went
       captured_ = e.type == SDL_MOUSEBUTTONDOWN;
       SDL_CaptureMouse(captured_ ? SDL_TRUE : SDL_FALSE);
       pointer(captured_ ? Down : Up, e.button.x, e.button.y);
@@ -176,9 +180,18 @@ void SdlPlatform::handle(const SDL_Event& e) {
 
 void SdlPlatform::pointer(int kind, double windowX, double windowY) {
   Point p = windowBox().toStage({windowX, windowY});
+  lastPointer_ = p;
   if (kind == Down) pointerDown(p.x, p.y);
   if (kind == Move) pointerMove(p.x, p.y);
   if (kind == Up) pointerUp(p.x, p.y);
+}
+
+void SdlPlatform::releaseHeldPointer() {
+  if (!captured_ && activeFinger_ < 0) return;
+  if (captured_) SDL_CaptureMouse(SDL_FALSE);
+  captured_ = false;
+  activeFinger_ = -1;
+  pointerUp(lastPointer_.x, lastPointer_.y);
 }
 
 Letterbox SdlPlatform::windowBox() const {

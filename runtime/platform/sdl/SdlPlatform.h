@@ -3,9 +3,9 @@
 // (2x by default, less when that would not fit the display's usable area). Each tick the stage
 // is drawn by the renderer only when what it shows has changed (see DisplaySignature.h), and
 // the image goes to the window's own surface, without a GPU driver. Mouse and touch become the
-// pointer (captured while held, so a release outside the window still reaches the stage);
-// Escape and the Android back key are the Back key; window focus is activate / deactivate;
-// closing the window exits. The runtime gets a real-time clock.
+// pointer (captured while held, so a release outside the window still reaches the stage; losing
+// the focus while held is a release where the pointer was); Escape and the Android back key are
+// the Back key; window focus is activate / deactivate; closing the window exits. The runtime gets a real-time clock.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -54,6 +54,9 @@ class SdlPlatform : public Platform {
   void pollEvents();
   void handle(const SDL_Event& e);
   void pointer(int kind, double windowX, double windowY);
+  // Ends a press still held (mouse button or finger) with a release where the pointer last was:
+  // the window lost the focus and will hear no more of that press.
+  void releaseHeldPointer();
   void show();
   void ensureCanvas(int width, int height);
   Letterbox windowBox() const;
@@ -62,14 +65,15 @@ class SdlPlatform : public Platform {
   std::unique_ptr<Canvas> canvas_;
   SDL_Surface* canvasSurface_ = nullptr;  // the canvas's pixels as an SDL surface
   double canvasScale_ = 0;
-  bool drawn_ = false;         // the canvas holds a drawing of the last signature at canvasScale_
+  bool drawn_ = false;  // the canvas holds a drawing of the last signature at canvasScale_
   std::uint64_t signature_ = 0;
-  bool windowStale_ = true;    // the window must be updated even if the stage did not change
+  bool windowStale_ = true;  // the window must be updated even if the stage did not change
   long long draws_ = 0;
   long long presents_ = 0;
   double nextFrame_ = 0;
   long long activeFinger_ = -1;
-  bool captured_ = false;
+  bool captured_ = false;  // the left button is held: the mouse is captured
+  Point lastPointer_;      // in stage coordinates
 };
 
 }  // namespace rt

@@ -1,6 +1,8 @@
 #include "src/minigame/ball/BallGame.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "runtime/display/Stage.h"
 #include "src/minigame/ball/BallHitBoxBase.h"
@@ -65,22 +67,9 @@ void BallGame::run() {
   if (isOver) return;
   if (hit_mc->x < STRIP_END_X) hit_mc->x += 1;
   if (isDown && stage()) {
-    rt::Point local = globalToLocal({stage()->mouseX, stage()->mouseY});
-    ball_mc->x = local.x;
-    ball_mc->y = local.y;
-  }
-  for (const auto& child : hit_mc->children()) {
-    auto* box = dynamic_cast<BallHitBoxBase*>(child.get());
-    if (!box) continue;
-    auto shape = box->getChildByName("hit_mc");
-    if (!shape) continue;
-    rt::Point centre = localToGlobal({ball_mc->x, ball_mc->y});
-    bool hit = false;
-    for (const auto& p : probes) hit = hit || shape->hitTestPoint(centre.x + p.dx, centre.y + p.dy, true);
-    if (hit) {
-      playSound("qiedangao");
-      gameOver();
-    }
+    sweepTo(inField({stage()->mouseX, stage()->mouseY}));
+  } else {
+    collide();  // the ball at rest: an obstacle may slide into it
   }
   auto goal = hit_mc->getChildByName("over_mc");
   rt::Point centre = localToGlobal({ball_mc->x, ball_mc->y});
@@ -94,3 +83,37 @@ void BallGame::run() {
   }
 }
 
+rt::Point BallGame::inField(rt::Point stagePoint) const {
+  rt::Point p = globalToLocal(stagePoint);
+  const double width = stage()->stageWidth, height = stage()->stageHeight;
+  return {std::clamp(p.x, PROBE, width - PROBE), std::clamp(p.y, PROBE, height - PROBE)};
+}
+
+void BallGame::sweepTo(rt::Point to) {
+  const rt::Point from{ball_mc->x, ball_mc->y};
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / SWEEP_STEP)));
+  for (int i = 1; i <= steps; ++i) {
+    ball_mc->x = from.x + (to.x - from.x) * i / steps;
+    ball_mc->y = from.y + (to.y - from.y) * i / steps;
+    if (collide()) return;
+  }
+}
+
+bool BallGame::collide() {
+  bool restarted = false;
+  for (const auto& child : hit_mc->children()) {
+    auto* box = dynamic_cast<BallHitBoxBase*>(child.get());
+    if (!box) continue;
+    auto shape = box->getChildByName("hit_mc");
+    if (!shape) continue;
+    rt::Point centre = localToGlobal({ball_mc->x, ball_mc->y});
+    bool hit = false;
+    for (const auto& p : probes) hit = hit || shape->hitTestPoint(centre.x + p.dx, centre.y + p.dy, true);
+    if (hit) {
+      playSound("qiedangao");
+      gameOver();
+      restarted = true;
+    }
+  }
+  return restarted;
+}

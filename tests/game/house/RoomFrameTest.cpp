@@ -1,6 +1,9 @@
 // The room frame on the real rooms: first views, the ring data, the hall's close-up view reached
-// by a slide, a slide asked for during a slide, the quick path and the arrows of a room that is
-// not on screen.
+// by a slide, a slide asked for during a slide, the quick path, the arrows of a room that is
+// not on screen and a room left while its slide runs.
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
+#include "runtime/harness/InstancePath.h"
 #include "src/layer/UILayer.h"
 #include "tests/game/house/RoomFixture.h"
 
@@ -97,7 +100,7 @@ TEST_F(Frame, TheQuickPathLeavesTheDaughtersLayerAndASlideOffScreenLeavesTheArro
   goTo(4, "house4_2");
   EXPECT_TRUE(mask->visible);
   EXPECT_EQ(holder(*corridor, "curr_mc")->getChildAt(0), corridor->pic2);
-  // a slide of the corridor that ends after the play has moved to the hall keeps the hall's arrows
+  // a slide of the corridor left for the hall ends then; the hall's view sets the arrows
   corridor->showPic("house4_3");
   goTo(2, "house2_1");
   g()->houseObj.at("house_2")->showPic("house2_5", true);
@@ -105,6 +108,66 @@ TEST_F(Frame, TheQuickPathLeavesTheDaughtersLayerAndASlideOffScreenLeavesTheArro
   EXPECT_FALSE(corridor->isSwitching);
   EXPECT_EQ(corridor->currPic->id, "house4_3");
   EXPECT_TRUE(arrows(*g(), false, false, false, true));
+}
+
+// A room left while its slide runs: the incoming view in place, the clip at rest.
+void expectAtRestOn(HouseBase& r, const std::string& view) {
+  EXPECT_FALSE(r.isSwitching);
+  EXPECT_EQ(r.currPic->id, view);
+  EXPECT_EQ(r.switchS->currentFrame(), 1);
+  EXPECT_FALSE(r.switchS->isPlaying());
+  ASSERT_EQ(holder(r, "curr_mc")->numChildren(), 1);
+  EXPECT_EQ(holder(r, "curr_mc")->getChildAt(0), r.currPic->pic);
+  EXPECT_EQ(holder(r, "next_mc")->numChildren(), 0);
+}
+
+class SlideLeft : public RoomFixture {
+ protected:
+  // A quick tap on the view's hotspot where it shows now: the press and the release reach the
+  // game in one frame.
+  void quickTap(rt::DisplayObjectContainer& view, const std::string& hotspot) {
+    auto p = rt::tapPointOf(rt::Runtime::instance().stage(), *view.getChildByName(hotspot + "_ca"));
+    ASSERT_TRUE(p) << hotspot;
+    h->platform().pointerDown(p->x, p->y);
+    h->platform().pointerUp(p->x, p->y);
+    h->tick(1);
+  }
+};
+
+TEST_F(SlideLeft, TheCorridorLeftThroughTheFrogDoorDuringASlideIsAtRestOnTheNextView) {
+  set("4_2_menF");  // the frog door sealed, then opened, its first passage told
+  set("4_2_menK");
+  set("4_2_menTalkOver");
+  auto corridor = g()->houseObj.at("house_4");
+  // A room change during the slide, as the end of the door's passage makes one, leaves the room at
+  // rest at once.
+  goTo(4, "house4_2");
+  h->tap("right_btn");
+  ASSERT_TRUE(corridor->isSwitching);
+  g()->openHouse6(std::string("house6_1"));
+  expectAtRestOn(*corridor, "house4_3");
+  // The door tapped on the view sliding out: its passage outlasts the slide.
+  goTo(4, "house4_2");
+  h->tap("right_btn");
+  ASSERT_TRUE(corridor->isSwitching);
+  quickTap(*corridor->pic2, "house4_nvhaimen");
+  for (int n = 0; n < 60 && d().currentRoom() != "house_6"; ++n) h->tick(1);
+  ASSERT_EQ(d().currentRoom(), "house_6");
+  expectAtRestOn(*corridor, "house4_3");
+}
+
+TEST_F(SlideLeft, TheCorridorsDoorTappedInOneFrameDuringASlideInRoom6BringsBackTheArrows) {
+  goTo(4, "house4_3");  // the corridor holds the view that room 6's door opens on
+  goTo(6, "house6_1");
+  auto room6 = g()->houseObj.at("house_6");
+  h->tap("right_btn");
+  ASSERT_TRUE(room6->isSwitching);
+  quickTap(*room6->pic1, "house6_men");
+  ASSERT_EQ(d().currentRoom(), "house_4");
+  EXPECT_EQ(d().currentView(), "house4_3");
+  expectAtRestOn(*room6, "house6_2");
+  h->tick(20);
+  EXPECT_TRUE(arrows(*g(), true, true, false, false));
 }
 
 TEST_F(Frame, AnUnknownViewAndAMissingNeighbourChangeNothing) {

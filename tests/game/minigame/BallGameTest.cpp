@@ -3,11 +3,8 @@
 // (160, 300) once the strip stands at 966.
 #include "src/minigame/ball/BallGame.h"
 
-#include <cmath>
-
-#include "src/minigame/ball/BallHitBoxBase.h"
-
 #include "runtime/library/Library.h"
+#include "tests/game/minigame/BallRunPlan.h"
 #include "tests/game/minigame/MiniGameFixture.h"
 
 namespace minigametest {
@@ -38,9 +35,7 @@ class BallGameTest : public MiniGameTest {
     show(game);
     game->isStart = false;  // the corridor's launch: wait for the first press
   }
-  void grab() {
-    h->press(game->ball_mc->x, game->ball_mc->y);
-  }
+  void grab() { h->press(game->ball_mc->x, game->ball_mc->y); }
   double strip() const { return game->hit_mc->x; }
   rt::Point ball() const { return {game->ball_mc->x, game->ball_mc->y}; }
   // Holds the ball low and right, out of the round obstacle's way, until the strip has stopped.
@@ -69,6 +64,18 @@ TEST_F(BallGameTest, TheStripWaitsForThePressAndTheBallJumpsToThePointer) {
   EXPECT_EQ(strip(), 6) << "and the strip goes on";
 }
 
+TEST_F(BallGameTest, AReleaseOutsideTheStageLetsGoOfTheBall) {
+  grab();
+  h->move(400, 250);
+  h->move(560, 400);  // out of the stage, the button still held
+  h->release(560, 400);
+  EXPECT_FALSE(game->isDown);
+  rt::Point held = ball();
+  h->move(200, 200);
+  tick(3);
+  EXPECT_EQ(std::pair(ball().x, ball().y), std::pair(held.x, held.y)) << "the ball no longer follows";
+}
+
 TEST_F(BallGameTest, WithoutAHitTheStripStopsAtExactly966) {
   grab();
   h->move(450, 300);
@@ -79,6 +86,8 @@ TEST_F(BallGameTest, WithoutAHitTheStripStopsAtExactly966) {
 
 TEST_F(BallGameTest, ObstaclesHitByTheirShapeNotTheirBox) {
   rideToTheEnd();
+  h->move(450, 24);  // round the obstacle along the top, clear of it
+  h->move(245, 24);
   h->move(245, 45);  // probe (+17, +17) = (262, 62): inside the obstacle's box, outside its circle
   tick(3);
   EXPECT_TRUE(game->isStart);
@@ -94,6 +103,30 @@ TEST_F(BallGameTest, ObstaclesHitByTheirShapeNotTheirBox) {
   EXPECT_TRUE(game->isDown) << "a restart leaves the held pointer alone";
   tick(5);
   EXPECT_EQ(strip(), 0) << "waiting for the next press";
+}
+
+TEST_F(BallGameTest, AJumpAcrossAnObstacleInOneFrameHitsIt) {
+  rideToTheEnd();
+  h->move(380, 100);  // right of the obstacle, clear of it
+  ASSERT_TRUE(game->isStart);
+  h->move(220, 100);  // left of it, clear of it too: only the way between crosses it
+  ASSERT_FALSE(game->isStart);
+  EXPECT_EQ(sounds().back(), "qiedangao");
+  EXPECT_EQ(std::pair(ball().x, ball().y), std::pair(BallGame::BALL_X, BallGame::BALL_Y));
+}
+
+TEST_F(BallGameTest, TheBallStaysInsideTheField) {
+  struct Case {
+    double x, y;          // the pointer
+    double ballX, ballY;  // the ball's centre: its probe ring on the stage
+  };
+  const Case cases[] = {{-100, 500, 24, 296}, {700, -50, 456, 24}, {300, 330, 300, 296}, {10, 150, 24, 150}};
+  grab();
+  for (const auto& c : cases) {
+    h->move(c.x, c.y);
+    EXPECT_EQ(std::pair(ball().x, ball().y), std::pair(c.ballX, c.ballY)) << "pointer at " << c.x << ", " << c.y;
+  }
+  EXPECT_TRUE(game->isStart);
 }
 
 TEST_F(BallGameTest, AnObstacleSlidingIntoABallAtRestRestarts) {
@@ -133,46 +166,41 @@ TEST_F(BallGameTest, CancelRestartsThenCloses) {
   EXPECT_EQ(ball().y, BallGame::BALL_Y);
 }
 
-// The panel as authored can be played through: a player who keeps the ball where no wall will
-// reach it soon, then drags it into the goal.
-class BallRunPlayTest : public MiniGameTest {};
+// The panel as authored: a player who keeps the ball where no wall will reach it, moving the
+// pointer no more than a hand does in a frame, gets it into the goal; one who keeps it off the
+// stage does not.
+class BallRunPlayTest : public MiniGameTest {
+ protected:
+  void SetUp() override {
+    MiniGameTest::SetUp();
+    game = create<BallGame>("MiniGame_4");
+    game->reset();
+    game->cb_complete = [this] { ++completions; };
+    show(game);
+    game->isStart = false;
+  }
+  std::shared_ptr<BallGame> game;
+  int completions = 0;
+};
 
 TEST_F(BallRunPlayTest, TheAuthoredStripIsPassableAndItsGoalReachable) {
-  auto game = create<BallGame>("MiniGame_4");
-  game->reset();
-  int completions = 0;
-  game->cb_complete = [&] { ++completions; };
-  show(game);
-  game->isStart = false;
-  std::vector<rt::DisplayObject*> walls;
-  for (auto& c : game->hit_mc->children())
-    if (auto* box = dynamic_cast<BallHitBoxBase*>(c.get())) walls.push_back(box->getChildByName("hit_mc").get());
-  ASSERT_FALSE(walls.empty());
-  const double probes[8][2] = {{24, 0}, {-24, 0}, {0, 24}, {0, -24}, {17, 17}, {17, -17}, {-17, 17}, {-17, -17}};
-  // Free now and for the next frames, as the strip moves right one pixel a frame.
-  auto safe = [&](double x, double y) {
-    for (int k = 0; k <= 40; ++k)
-      for (auto* w : walls)
-        for (auto& p : probes)
-          if (w->hitTestPoint(x + p[0] - k, y + p[1], true)) return false;
-    return true;
-  };
-  h->press(game->ball_mc->x, game->ball_mc->y);
-  double x = game->ball_mc->x, y = game->ball_mc->y;
-  while (game->hit_mc->x < BallGame::STRIP_END_X) {
-    if (!safe(x, y)) {
-      double best = 1e9;
-      for (double cx = 200; cx <= 460; cx += 20)
-        for (double cy = 30; cy <= 290; cy += 10)
-          if (double d = std::abs(cx - x) + std::abs(cy - y); d < best && safe(cx, cy)) best = d, x = cx, y = cy;
-      ASSERT_LT(best, 1e9) << "no safe place at strip x " << game->hit_mc->x;
-    }
-    h->move(x, y);
-    ASSERT_TRUE(game->isStart) << "hit a wall at strip x " << game->hit_mc->x;
-  }
-  auto goal = game->hit_mc->getChildByName("over_mc")->getBounds(nullptr);
-  h->move(goal.x + goal.width / 2, goal.y + goal.height / 2);
+  const BallRunPlan plan = planBallRun(*game);
+  BallPathWatch watch(*game);
+  h->press(plan.press.x, plan.press.y);
+  for (auto p : plan.moves) h->move(p.x, p.y);
+  EXPECT_EQ(watch.faults(), std::vector<std::string>{});
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(BallRunPlayTest, ABallHeldBelowTheStageIsNotCarriedPastTheWallsIntoTheGoal) {
+  h->press(BallGame::BALL_X, BallGame::BALL_Y);
+  h->move(BallGame::BALL_X, 420);
+  while (game->hit_mc->x < BallGame::STRIP_END_X && game->isStart) tick();
+  // Along below the stage under the goal, then up into it.
+  for (double x = BallGame::BALL_X; x > 46; x -= 10) h->move(x, 420);
+  for (double y = 420; y > 160; y -= 10) h->move(46, y);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(sounds().front(), "qiedangao") << "a wall met the ball at the field's lower edge";
 }
 
 }  // namespace

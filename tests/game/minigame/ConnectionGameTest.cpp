@@ -83,6 +83,21 @@ TEST_F(ConnectionGameTest, StrokesThatNeverMatch) {
   EXPECT_EQ(completions, 0);
 }
 
+TEST_F(ConnectionGameTest, AReleaseOutsideTheStageEndsTheStroke) {
+  launch(frogDoor);
+  stroke({9, 6});
+  h->move(530, 360);
+  h->release(530, 360);
+  EXPECT_FALSE(game->isDown);
+  EXPECT_TRUE(game->lightArray.empty());
+  EXPECT_EQ(game->lineBox_mc->numChildren(), 0);
+  for (int n : frogDoor) moveTo(point(n));  // hovering the whole seal, no button held
+  EXPECT_TRUE(game->lightArray.empty());
+  EXPECT_FALSE(game->isComp);
+  tick(60);
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(ConnectionGameTest, ReEnteringASelectedPointEndsNoSegmentAndPlaysNothing) {
   launch(frogDoor);
   stroke({9, 6});

@@ -10,7 +10,6 @@
 #include "runtime/harness/InstancePath.h"
 #include "src/layer/item/ItemLayer.h"
 #include "src/minigame/ball/BallGame.h"
-#include "src/minigame/ball/BallHitBoxBase.h"
 #include "src/minigame/connection/ConnectionGame.h"
 #include "src/minigame/doll/DollGame.h"
 #include "src/minigame/huarong/HuaRongGame.h"
@@ -19,6 +18,7 @@
 #include "src/minigame/potion/PotionGame.h"
 #include "src/minigame/tube/TubeGame.h"
 #include "src/minigame/wine/WineGame.h"
+#include "tests/game/minigame/BallRunPlan.h"
 #include "tests/game/minigame/PlayPanelsFixture.h"
 
 namespace minigametest {
@@ -162,37 +162,18 @@ TEST_F(ScriptSolveTest, WineChoiceThenPotion) {
 }
 
 TEST_F(ScriptSolveTest, BallRun) {
-  auto ball = open<BallGame>("qiu");
-  ball->isStart = false;
-  std::string s = closeHelp();
-  // The player's plan, made from the walls as they stand now (the strip at 0): keep the ball where
-  // no wall reaches it within the next frames, frame by frame, then into the goal.
-  std::vector<rt::DisplayObject*> walls;
-  for (auto& c : ball->hit_mc->children())
-    if (auto* box = dynamic_cast<BallHitBoxBase*>(c.get())) walls.push_back(box->getChildByName("hit_mc").get());
-  const double probes[8][2] = {{24, 0}, {-24, 0}, {0, 24}, {0, -24}, {17, 17}, {17, -17}, {-17, 17}, {-17, -17}};
-  auto safe = [&](double x, double y, int strip) {
-    for (int k = 0; k <= 40; ++k)
-      for (auto* w : walls)
-        for (auto& p : probes)
-          if (w->hitTestPoint(x + p[0] - strip - k, y + p[1], true)) return false;
-    return true;
-  };
-  double x = ball->ball_mc->x, y = ball->ball_mc->y;
-  s += "press " + at({x, y}) + "\n";
-  for (int strip = 2; strip <= BallGame::STRIP_END_X; ++strip) {
-    if (!safe(x, y, strip)) {
-      double best = 1e9;
-      for (double cx = 200; cx <= 460; cx += 20)
-        for (double cy = 30; cy <= 290; cy += 10)
-          if (double d = std::abs(cx - x) + std::abs(cy - y); d < best && safe(cx, cy, strip)) best = d, x = cx, y = cy;
-      ASSERT_LT(best, 1e9);
-    }
-    s += "move " + at({x, y}) + "\n";
-  }
-  auto goal = ball->hit_mc->getChildByName("over_mc")->getBounds(nullptr);
-  s += "move " + at({goal.x + goal.width / 2 + BallGame::STRIP_END_X, goal.y + goal.height / 2}) + "\n";
+  auto ball = std::dynamic_pointer_cast<BallGame>(g->getMiniGame("qiu"));
+  ball->cb_complete = [this] { ++completions; };
+  g->showMiniGame(std::string("qiu"));
+  ball->isStart = false;  // the corridor's launch: the strip waits for the first press
+  tick(5);
+  // The player's plan, made from the walls as they stand before the press.
+  const BallRunPlan plan = planBallRun(*ball);
+  std::string s = closeHelp() + "press " + at(plan.press) + "\n";
+  for (auto p : plan.moves) s += "move " + at(p) + "\n";
+  BallPathWatch watch(*ball);
   run(s);
+  EXPECT_EQ(watch.faults(), std::vector<std::string>{});
   EXPECT_EQ(completions, 1);
 }
 

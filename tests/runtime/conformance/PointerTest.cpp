@@ -41,21 +41,63 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameTarget) {
   }
   stage().pointerDown(10, 10);
   stage().pointerUp(110, 10);
-  EXPECT_EQ(events, (std::vector<std::string>{"b:mouseUp"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"a:mouseUp", "b:mouseUp"})) << "no click, the press ends on a";
   events.clear();
   stage().pointerDown(10, 10);
   stage().pointerUp(20, 20);
   EXPECT_EQ(events, (std::vector<std::string>{"a:mouseUp", "a:click"}));
 }
 
-TEST_F(PointerTest, TheStageGetsMouseUpWhereverThePointerIsReleased) {
-  auto a = box(0, 0, 50, 50, "a");
-  int stageUps = 0;
-  subs += stage().addEventListener(rt::MouseEvent::MOUSE_UP, [&](rt::Event&) { ++stageUps; });
+// Wherever the press ends, the object that took it, each of its ancestors and the stage hear the
+// release once, at a point on the stage.
+TEST_F(PointerTest, APressEndsWithOneReleaseToItsTargetWhereverThePointerIs) {
+  struct Case {
+    const char* what;
+    double x, y;
+    std::vector<std::string> heard;  // the nodes that heard MOUSE_UP, in order
+    double stageX, stageY;
+  };
+  const Case cases[] = {
+      {"over the press target", 10, 10, {"a", "panel", "stage"}, 10, 10},
+      {"over a sibling", 60, 10, {"a", "b", "panel", "stage"}, 60, 10},
+      {"over the parent's own area", 30, 80, {"a", "panel", "stage"}, 30, 80},
+      {"over another panel", 250, 10, {"a", "panel", "other", "stage"}, 250, 10},
+      {"outside the stage", 900, -40, {"a", "panel", "stage"}, 480, 0},
+  };
+  auto panel = box(0, 0, 200, 100, "panel");
+  auto a = box(0, 0, 50, 50, "a", panel.get());
+  auto b = box(55, 0, 50, 50, "b", panel.get());
+  auto other = box(240, 0, 50, 50, "other");
+  stage().name = "stage";
+  std::vector<std::string> heard;
+  std::vector<rt::Point> at;
+  for (rt::DisplayObject* o :
+       std::initializer_list<rt::DisplayObject*>{panel.get(), a.get(), b.get(), other.get(), &stage()})
+    subs += o->on<rt::MouseEvent>(rt::MouseEvent::MOUSE_UP, [&heard, &at, o](rt::MouseEvent& e) {
+      heard.push_back(o->name);
+      at.push_back({e.stageX, e.stageY});
+    });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    heard.clear();
+    at.clear();
+    stage().pointerDown(10, 10);
+    stage().pointerUp(c.x, c.y);
+    EXPECT_EQ(heard, c.heard);
+    for (auto p : at) EXPECT_EQ(std::pair(p.x, p.y), std::pair(c.stageX, c.stageY));
+    EXPECT_EQ(stage().mouseX, c.x) << "the stage keeps the pointer's own position";
+  }
+}
+
+TEST_F(PointerTest, APressTargetTakenOffTheStageStillHearsItsRelease) {
+  auto panel = box(0, 0, 100, 100, "panel");
+  auto a = box(0, 0, 50, 50, "a", panel.get());
+  int ups = 0;
+  subs += a->addEventListener(rt::MouseEvent::MOUSE_UP, [&](rt::Event&) { ++ups; });
   stage().pointerDown(10, 10);
-  stage().pointerUp(900, -40);  // outside the window, under mouse capture
-  EXPECT_EQ(stageUps, 1);
-  EXPECT_EQ(stage().mouseX, 900);
+  stage().removeChild(panel);
+  stage().pointerUp(10, 10);
+  EXPECT_EQ(ups, 1);
 }
 
 TEST_F(PointerTest, OverAndOutAlsoWhileThePointerIsHeld) {
@@ -112,10 +154,10 @@ TEST_F(PointerTest, MouseEnabledAndMouseChildrenAreSeparate) {
   EXPECT_EQ(targetName(20, 20), "panel");
   panel->mouseChildren = true;
   panel->mouseEnabled = false;
-  EXPECT_EQ(targetName(20, 20), "child");      // children still targets
-  EXPECT_EQ(targetName(150, 150), "");         // its own area lets the tap through to the stage
+  EXPECT_EQ(targetName(20, 20), "child");  // children still targets
+  EXPECT_EQ(targetName(150, 150), "");     // its own area lets the tap through to the stage
   panel->mouseChildren = false;
-  EXPECT_EQ(targetName(20, 20), "");           // nothing of it is a target now
+  EXPECT_EQ(targetName(20, 20), "");  // nothing of it is a target now
   EXPECT_EQ(stage().hitTarget(20, 20), &stage());
 }
 
