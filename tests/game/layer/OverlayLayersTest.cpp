@@ -1,9 +1,11 @@
 // The HUD and the overlay layers of a play: centre tips, the room-change transition, tap
 // blocking, the alert dialog, help pages and the mini-game layer's run list.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/harness/GameDriver.h"
 #include "runtime/display/Create.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/EffectsLayer.h"
@@ -12,7 +14,6 @@
 #include "src/layer/item/ItemBox.h"
 #include "src/minigame/MiniGame.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "app/harness/GameDriver.h"
 
 namespace layertest {
 namespace {
@@ -143,6 +144,25 @@ TEST_F(Overlays, TheAlertWiresItselfOnceWhenItFirstReachesTheStage) {
   stage().removeChild(alert);
   stage().addChild(alert);
   EXPECT_EQ(count(), before + 1);
+  // Its buttons answer, each tap once.
+  int ok = 0, cancel = 0;
+  alert->cb_ok = [&] { ++ok; };
+  alert->cb_cancel = [&] { ++cancel; };
+  alert->show();
+  tick(10);
+  const auto taps = [&](const std::string& line) {
+    return std::count_if(harness->log().begin(), harness->log().end(),
+                         [&](const std::string& l) { return l.find(line) != std::string::npos; });
+  };
+  const auto oks = taps("ok click"), cancels = taps("cancel click");
+  tapCentreOf(*alert->ok_btn);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(taps("ok click"), oks + 1);
+  tapCentreOf(*alert->close_btn);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(taps("cancel click"), cancels + 1);
+  tick(20);
+  EXPECT_FALSE(alert->visible);
 }
 
 TEST_F(Overlays, TheHudShowsTheControlsOfEachPlayerAndKeepsTheGlowOnUnknownPlaces) {
