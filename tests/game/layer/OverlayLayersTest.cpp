@@ -13,6 +13,7 @@
 #include "src/layer/MiniGameLayer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/minigame/MiniGame.h"
+#include "src/minigame/ball/BallGame.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace layertest {
@@ -221,23 +222,31 @@ TEST_F(Overlays, HelpPagesReopenWhereTheyWereLeft) {
 TEST_F(Overlays, EachMiniGameHasOneRunEntryAndAReshownGameKeepsIt) {
   auto& layer = *g->miniGameLayer;
   auto* runs = g->runManager();
-  auto a = g->getMiniGame("guanzi");
+  auto a = std::dynamic_pointer_cast<BallGame>(g->getMiniGame("qiu"));  // its strip moves a step a frame
   auto b = g->getMiniGame("wawa");
   auto entry = [](const std::shared_ptr<MiniGame>& m) { return tools::RunFunction::bind(m, &MiniGame::enterFrame); };
+  auto steps = [&](int ticks) {
+    const double x = a->hit_mc->x;
+    tick(ticks);
+    return a->hit_mc->x - x;
+  };
   layer.setCurrGame(a);
+  EXPECT_EQ(steps(3), 3);
   layer.setCurrGame(nullptr);
   EXPECT_FALSE(a->isStart);
   EXPECT_TRUE(runs->hasRunFunction(entry(a)));  // a closed game's entry stays
+  EXPECT_EQ(steps(3), 0);
   layer.setCurrGame(a);
   EXPECT_TRUE(a->isStart);
   layer.setCurrGame(b);  // a's entry goes after the pass
   tick();
+  EXPECT_EQ(steps(2), 0);
   EXPECT_FALSE(runs->hasRunFunction(entry(a)));
   EXPECT_TRUE(runs->hasRunFunction(entry(b)));
   layer.setCurrGame(a);
   layer.setCurrGame(b);
   layer.setCurrGame(a);  // shown again before the queued removal drained
-  tick(2);
+  EXPECT_EQ(steps(2), 2);
   EXPECT_TRUE(runs->hasRunFunction(entry(a)));
   EXPECT_EQ(layer.currGame(), a);
   EXPECT_EQ(layer.numChildren(), 1);
