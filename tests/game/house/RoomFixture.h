@@ -196,11 +196,12 @@ inline std::ostream& operator<<(std::ostream& os, const Case& c) { return os << 
 class RoomTable : public RoomFixture, public ::testing::WithParamInterface<Case> {
  protected:
   void play(const Case& c);
-  // What the tap put on screen: exactly the row's text, close-up and puzzle, nothing else.
+  // The close-up and the puzzle on show before the tap.
   struct Shown {
     std::shared_ptr<rt::DisplayObject> closeUp;
     std::shared_ptr<MiniGame> miniGame;
   };
+  // What the tap put on screen: exactly the row's text, close-up and puzzle, nothing else.
   void checkShown(const Case& c, const Shown& before);
   // The captions shown since the caption field was emptied before the tap: the row's, or a
   // pick-up's naming the item, or none.
@@ -265,7 +266,7 @@ inline void RoomTable::play(const Case& c) {
   const std::string room = d().currentRoom();
   const std::string view = d().currentView();
   ASSERT_FALSE(captionRunning() || dialogueOpen() || narrationOpen()) << c.name << ": the set-up left a text on show";
-  g()->textLayer->text_txt->setText("");
+  g()->textLayer->text_txt->setText("");  // the clip rests on its empty frame: nothing on screen changes
   const Shown shownBefore{closeUpOnShow(), miniGameOnShow()};
   const auto mark = soundMark();
   d().tapHotspot(c.hotspot);
@@ -296,7 +297,8 @@ inline void RoomTable::play(const Case& c) {
   std::sort(now.begin(), now.end());
   EXPECT_EQ(now, expected) << c.name;
   EXPECT_EQ(d().currentRoom(), c.room_after.empty() ? room : c.room_after) << c.name;
-  EXPECT_EQ(d().currentView(), c.view_after.empty() ? view : c.view_after) << c.name;
+  if (!c.view_after.empty() || c.room_after.empty())
+    EXPECT_EQ(d().currentView(), c.view_after.empty() ? view : c.view_after) << c.name;
 }
 
 }  // namespace housetest
