@@ -1,6 +1,9 @@
 // The items API in front of the inventory panel: the HUD box's cycling and the drawing rule.
 #include <algorithm>
 
+#include "runtime/harness/InstancePath.h"
+#include "src/layer/HelpLayer.h"
+#include "src/minigame/wine/WineGame.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace controllertest {
@@ -37,7 +40,8 @@ TEST_F(ItemsApi, TheFourthDrawingPieceMakesTheWholeDrawing) {
   EXPECT_EQ(g->itemsLayer->tableManager.length(), 1);
   EXPECT_EQ(g->getCurrItemID(), "Item_210");
   EXPECT_EQ(g->uiLayer->centerTips_mc->getChild<rt::DisplayObjectContainer>("mc_mc")
-                ->getChild<rt::TextField>("txt_txt")->htmlText(),
+                ->getChild<rt::TextField>("txt_txt")
+                ->htmlText(),
             text("common_tuzhi"));
   const auto names = played();
   EXPECT_NE(std::find(names.begin(), names.end(), "addItemS"), names.end());
@@ -52,8 +56,27 @@ TEST_F(ItemsApi, TheBasementsBottleListIsEmptiedForEveryPlay) {
   cellar.delWind(9);
   EXPECT_EQ(cellar.windBox, (std::vector<int>{5, 3}));
   EXPECT_TRUE(logged("delWind"));
-  g->initGame(false);
-  EXPECT_TRUE(cellar.windBox.empty());
+  // Two more chosen on the rack by taps.
+  auto rack = std::dynamic_pointer_cast<WineGame>(g->getMiniGame("jiu"));
+  g->talkLayer->setVO(nullptr);  // the opening dialogue
+  g->showMiniGame(std::string("jiu"));
+  g->helpLayer->setBody(nullptr);
+  for (int n : {2, 7}) {
+    auto p = rt::tapPointOf(stage(), *rack->rack[n - 1]);
+    ASSERT_TRUE(p) << "rack bottle " << n;
+    harness->press(p->x, p->y);
+    harness->release(p->x, p->y);
+  }
+  ASSERT_EQ(cellar.windBox, (std::vector<int>{5, 3, 2, 7}));
+  g->showMiniGame(std::nullopt);
+
+  auto next = startPlay(true);
+  ASSERT_NE(next, g);
+  EXPECT_TRUE(next->houseObj.at("house_8")->windBox.empty());
+  auto nextRack = std::dynamic_pointer_cast<WineGame>(next->getMiniGame("jiu"));
+  next->showMiniGame(std::string("jiu"));
+  for (const auto& place : nextRack->places) EXPECT_FALSE(place->visible) << "the new play's rack shows a choice";
+  for (const auto& bottle : nextRack->rack) EXPECT_TRUE(bottle->visible) << "rack bottle " << bottle->pos;
 }
 
 }  // namespace

@@ -7,23 +7,23 @@
 #include <memory>
 #include <string>
 
+#include "app/harness/GameLibrary.h"
 #include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/loadSoundAssets.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
-#include "src/play/Game.h"
-#include "src/play/ItemLibrary.h"
-#include "src/play/OstrelSave.h"
 #include "src/house/HouseBase.h"
 #include "src/layer/SightLayer.h"
 #include "src/layer/TalkLayer.h"
 #include "src/layer/TextLayer.h"
 #include "src/layer/UILayer.h"
 #include "src/layer/item/ItemLayer.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
+#include "src/play/OstrelSave.h"
 #include "src/stringTable/StringTable.h"
 #include "src/tools/sound/SoundManager.h"
 #include "tests/support/Harness.h"
-#include "app/harness/GameLibrary.h"
 
 namespace controllertest {
 
@@ -50,13 +50,18 @@ class PlayFixture : public ::testing::Test {
 
   rt::Stage& stage() { return rt::Runtime::instance().stage(); }
 
-  // A fresh play put on screen and built, then started.
+  // A fresh play made as the document class makes one: built off the display list with the
+  // stage handed in, then put on screen, then started.
   std::shared_ptr<Game> startPlay(bool isNew = true) {
+    auto g = buildPlay();
+    g->initGame(isNew);
+    return g;
+  }
+  std::shared_ptr<Game> buildPlay() {
     Game::resetGame();
     auto g = Game::game();
-    stage().addChild(g);
     g->init(stage());
-    g->initGame(isNew);
+    stage().addChild(g);
     return g;
   }
 

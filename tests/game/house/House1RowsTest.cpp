@@ -15,11 +15,13 @@ std::vector<Case> bedroomRows() {
   add({.name = "StoneHidden", .view = "house1_1", .hotspot = "house1_tiekuai"});
   add({.name = "StoneTaken", .view = "house1_1", .preset = {"1_1_shikuaiShow"}, .hotspot = "house1_tiekuai",
        .turnsOn = {"1_1_shikuai"}, .gains = {"Item_105"}, .sounds = {"addItemS"}});
-  add({.name = "BoxOpenShowsCloseUp", .view = "house1_1", .preset = {"1_1_xiangziOpen"}, .hotspot = "house1_xiangzi"});
+  add({.name = "BoxOpenShowsCloseUp", .view = "house1_1", .preset = {"1_1_xiangziOpen"}, .hotspot = "house1_xiangzi",
+       .closeUp = "house1_1_xiangzi"});
   add({.name = "BoxIronKey", .view = "house1_1", .held = {"Item_101"}, .select = "Item_101", .hotspot = "house1_xiangzi",
        .text = "house1_xiangzi3"});
   add({.name = "BoxAntiqueKey", .view = "house1_1", .held = {"Item_103"}, .select = "Item_103", .hotspot = "house1_xiangzi",
-       .turnsOn = {"1_1_xiangziOpen"}, .loses = {"Item_103"}, .text = "house1_xzOpen", .sounds = {"kaisuo"}});
+       .turnsOn = {"1_1_xiangziOpen"}, .loses = {"Item_103"}, .text = "house1_xzOpen", .closeUp = "house1_1_xiangzi",
+       .sounds = {"kaisuo"}});
   add({.name = "BoxLocked", .view = "house1_1", .hotspot = "house1_xiangzi", .text = "house1_xiangzi"});
   add({.name = "DrawerShuts", .view = "house1_2", .preset = {"1_2_choutiK", "1_2_choutiOpen", "1_2_chouti"},
        .hotspot = "house1_chouti", .turnsOff = {"1_2_choutiOpen"}, .sounds = {"xiaosheng"}});
@@ -83,7 +85,8 @@ std::vector<Case> bedroomRows() {
        .tapsBefore = {"house1_xiangzi"}, .hotspot = "house1_jiefeng", .text = "common_noNecessary"});
   add({.name = "Caption_xiangzi2", .view = "house1_1", .preset = {"1_1_xiangziOpen"}, .tapsBefore = {"house1_xiangzi"},
        .hotspot = "house1_xiangzi2", .text = "house1_xiangzi2"});
-  add({.name = "PipesOpen", .view = "house1_4", .hotspot = "house1_guandao", .text = "house1_1_bihua"});
+  add({.name = "PipesOpen", .view = "house1_4", .hotspot = "house1_guandao", .text = "house1_1_bihua",
+       .miniGame = "guanzi"});
   add({.name = "MotherNotCurrent", .view = "house1_1", .preset = {"1_1_jiefeng"}, .player = 2, .hotspot = "house1_ditan"});
   return rows;
 }

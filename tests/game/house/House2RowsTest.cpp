@@ -58,7 +58,7 @@ std::vector<Case> hallRows() {
   add({.name = "StudyDoorFirstPassage", .view = "house2_3", .preset = {"2_3_menF", "2_3_menK"},
        .held = {"Item_202", "Item_210"}, .hotspot = "house2_nver",
        .turnsOn = {"2_3_duihuaOver", "2_1_tuzhiA", "2_1_tuzhiB", "2_3_tuzhiD", "4_4_tuzhiC"},
-       .loses = {"Item_202", "Item_210"}});
+       .loses = {"Item_202", "Item_210"}, .text = "map2_over"});
   add({.name = "StudyDoorPassed", .view = "house2_3", .preset = {"2_3_menF", "2_3_menK", "2_3_duihuaOver"},
        .hotspot = "house2_zhizhu", .turnsOn = {"2_1_tuzhiA", "2_1_tuzhiB", "2_3_tuzhiD", "4_4_tuzhiC"},
        .sounds = {"kaimen"}, .room_after = "house_3", .view_after = "house3_3"});
@@ -82,7 +82,7 @@ std::vector<Case> hallRows() {
   add({.name = "Bag", .view = "house2_2", .hotspot = "house2_pibao", .text = "house2_pibao"});
   add({.name = "RoundTable", .view = "house2_4", .hotspot = "house2_yuanzhuo", .text = "house2_yuanzhuo"});
   add({.name = "Coffee", .view = "house2_4", .hotspot = "house2_kafei", .text = "house2_kafei"});
-  add({.name = "TableOpensCloseUpView", .view = "house2_1", .hotspot = "house2_zhuozi"});
+  add({.name = "TableOpensCloseUpView", .view = "house2_1", .hotspot = "house2_zhuozi", .view_after = "house2_5"});
   return rows;
 }
 

@@ -20,7 +20,8 @@ std::vector<Case> studyRows() {
   add({.name = "PowerOff", .view = "house3_1", .preset = {"3_1_dianxian"}, .hotspot = "house3_dianxian",
        .turnsOff = {"3_1_dianxian"}, .text = "house3_dianyuan2", .sounds = {"xiaosheng"}});
   add({.name = "GramophoneShut", .view = "house3_1", .hotspot = "house3_liushengji", .text = "house3_lsj"});
-  add({.name = "GramophoneOpen", .view = "house3_1", .preset = done, .hotspot = "house3_liushengji"});
+  add({.name = "GramophoneOpen", .view = "house3_1", .preset = done, .hotspot = "house3_liushengji",
+       .closeUp = "house3_1_M_lsj"});
   add({.name = "PieceBBeforeTune", .view = "house3_1", .hotspot = "house3_pintu2"});
   add({.name = "PieceBTaken", .view = "house3_1", .preset = done, .hotspot = "house3_pintu2", .turnsOn = {"3_3_pintu2"},
        .gains = {"Item_402"}, .sounds = {"addItemS"}});
@@ -51,8 +52,9 @@ std::vector<Case> studyRows() {
   add({.name = "MatchesGone", .view = "house3_2", .preset = {"3_2_huochai"}, .hotspot = "house3_huochai"});
   add({.name = "BookcaseBeforeWriting", .view = "house3_2", .hotspot = "house3_shugui", .text = "house3_shugui"});
   add({.name = "BookcaseFirstTime", .view = "house3_2", .preset = {"2_4_wenzi"}, .hotspot = "house3_shugui",
-       .turnsOn = {"3_2_shuTalk"}, .text = "h3_book"});
-  add({.name = "BookcaseAgain", .view = "house3_2", .preset = {"2_4_wenzi", "3_2_shuTalk"}, .hotspot = "house3_shugui"});
+       .turnsOn = {"3_2_shuTalk"}, .text = "h3_book", .closeUp = "house3_2_book"});
+  add({.name = "BookcaseAgain", .view = "house3_2", .preset = {"2_4_wenzi", "3_2_shuTalk"}, .hotspot = "house3_shugui",
+       .closeUp = "house3_2_book"});
   const std::vector<std::string> openBook = {"house3_shugui"};
   const std::vector<std::string> wenzi = {"2_4_wenzi", "3_2_shuTalk"};
   add({.name = "BookOpens", .view = "house3_2", .preset = wenzi, .tapsBefore = openBook, .hotspot = "house3_kaishu",

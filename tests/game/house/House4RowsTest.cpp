@@ -19,7 +19,7 @@ std::vector<Case> corridorRows() {
   add({.name = "SonsDoorSealOn", .view = "house4_1", .preset = {"4_1_menF"}, .hotspot = "house4_nanhaimen",
        .text = "house4_wugongFu"});
   add({.name = "SonsDoorFirstPassage", .view = "house4_1", .preset = {"4_1_menF", "4_1_menK"}, .hotspot = "house4_nanhaimen",
-       .turnsOn = {"4_1_menTalkOver"}});
+       .turnsOn = {"4_1_menTalkOver"}, .text = "map_goto_7"});
   add({.name = "DaughtersDoorSealed", .view = "house4_2", .held = {"Item_404"}, .select = "Item_404",
        .hotspot = "house4_nvhaimen", .turnsOn = {"4_2_menF"}, .loses = {"Item_404"}, .text = "h4_qwFY", .readDialogue = true});
   add({.name = "DaughtersDoorLocked", .view = "house4_2", .hotspot = "house4_nvhaimen", .text = "house4_qingwaSuo"});
@@ -33,7 +33,7 @@ std::vector<Case> corridorRows() {
        .view_after = "house2_4"});
   add({.name = "FarWindow", .view = "house4_4", .hotspot = "house4_yuan2", .text = "common_far"});
   add({.name = "FarCorridor", .view = "house4_1", .hotspot = "house4_yuan2", .text = "common_far"});
-  add({.name = "VaseCloseUp", .view = "house4_3", .hotspot = "house4_huaping"});
+  add({.name = "VaseCloseUp", .view = "house4_3", .hotspot = "house4_huaping", .closeUp = "house4_3_M_pingzi"});
   const std::vector<std::string> openVase = {"house4_huaping"};
   add({.name = "VaseEmpty", .view = "house4_3", .tapsBefore = openVase, .hotspot = "house4_huapingkou",
        .text = "house4_huaping"});
@@ -56,7 +56,7 @@ std::vector<Case> corridorRows() {
        .hotspot = "house4_pintu", .text = "house4_hua2"});
   add({.name = "MuralBeforeBall", .view = "house4_3", .hotspot = "house4_bihua", .text = "house4_bihua"});
   add({.name = "MuralOpensBallRun", .view = "house4_3", .preset = {"4_3_qiuStart"}, .hotspot = "house4_bihua",
-       .text = "h4_gameStart"});
+       .text = "h4_gameStart", .miniGame = "qiu"});
   add({.name = "MuralAfterWin", .view = "house4_3", .preset = {"4_3_qiuStart", "4_3_qiuOver"}, .hotspot = "house4_bihua",
        .text = "common_noNecessary"});
   add({.name = "ToadBeforeWin", .view = "house4_3", .hotspot = "house4_qingwa"});

@@ -28,8 +28,10 @@ std::vector<Case> daughterRows() {
        .room_after = "house_7", .view_after = "house7_2"});
   add({.name = "DoorToCorridorAtOnce", .view = "house6_1", .hotspot = "house6_men", .sounds = {"kaimen"},
        .room_after = "house_4", .view_after = "house4_3"});
-  add({.name = "DollFirstTap", .view = "house6_2", .hotspot = "house6_wawa", .turnsOn = {"6_2_wawaT"}, .text = "h6_wawa"});
-  add({.name = "DollAgain", .view = "house6_2", .preset = {"6_2_wawaT"}, .hotspot = "house6_wawa"});
+  add({.name = "DollFirstTap", .view = "house6_2", .hotspot = "house6_wawa", .turnsOn = {"6_2_wawaT"},
+       .text = "h6_wawa", .miniGame = "wawa"});
+  add({.name = "DollAgain", .view = "house6_2", .preset = {"6_2_wawaT"}, .hotspot = "house6_wawa",
+       .miniGame = "wawa"});
   add({.name = "EmperorTaken", .view = "house6_2", .preset = {"6_2_wawa"}, .hotspot = "house6_wawaOk",
        .turnsOn = {"6_2_huangdi"}, .gains = {"Item_603"}, .sounds = {"addItemS"}});
   add({.name = "PocketEmpty", .view = "house6_2", .preset = {"6_2_wawa", "6_2_huangdi"}, .hotspot = "house6_wawaOk",

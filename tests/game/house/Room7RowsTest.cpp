@@ -12,8 +12,9 @@ std::vector<Case> sonRows() {
   };
   add({.name = "WallWhole", .view = "house7_1", .hotspot = "house7_youxi"});
   add({.name = "WallCrackedFirstTap", .view = "house7_1", .preset = {"7_1_qiang"}, .hotspot = "house7_youxi",
-       .turnsOn = {"7_1_qiangTalk"}, .text = "h7_huarong"});
-  add({.name = "WallCrackedLater", .view = "house7_1", .preset = {"7_1_qiang", "7_1_qiangTalk"}, .hotspot = "house7_youxi"});
+       .turnsOn = {"7_1_qiangTalk"}, .text = "h7_huarong", .miniGame = "huarong"});
+  add({.name = "WallCrackedLater", .view = "house7_1", .preset = {"7_1_qiang", "7_1_qiangTalk"},
+       .hotspot = "house7_youxi", .miniGame = "huarong"});
   add({.name = "Bed", .view = "house7_1", .hotspot = "house7_chuang", .text = "house7_chuang"});
   add({.name = "DoorSealed", .view = "house7_1", .hotspot = "house7_men", .text = "house7_men"});
   add({.name = "DoorOpen", .view = "house7_1", .preset = {"4_1_menK"}, .hotspot = "house7_men", .sounds = {"kaimen"},

@@ -11,10 +11,21 @@
 #include <vector>
 
 #include "runtime/library/Library.h"
-#include "src/play/Game.h"
 #include "src/house/ClickArea.h"
+#include "src/house/House1Base.h"
+#include "src/house/House3Base.h"
+#include "src/house/House4Base.h"
+#include "src/house/House5Base.h"
+#include "src/house/House7Base.h"
+#include "src/house/House8Base.h"
 #include "src/house/HouseRoom.h"
+#include "src/layer/BlackLayer.h"
+#include "src/layer/MiniGameLayer.h"
 #include "src/layer/TalkLayer.h"
+#include "src/layer/TextLayer.h"
+#include "src/minigame/MiniGame.h"
+#include "src/play/Game.h"
+#include "src/play/ItemLibrary.h"
 #include "src/stringTable/StringTable.h"
 #include "src/stringTable/StringValue.h"
 #include "tests/support/game/GameHarness.h"
@@ -87,6 +98,10 @@ class RoomFixture : public ::testing::Test {
   gamesupport::GameDriver& d() { return h->driver(); }
   std::shared_ptr<Game> g() { return d().play(); }
   HouseRoom& room(int n) { return dynamic_cast<HouseRoom&>(*g()->houseObj.at("house_" + std::to_string(n))); }
+  template <class R>
+  R& roomAs(int n) {
+    return dynamic_cast<R&>(room(n));
+  }
   void set(const std::string& id, bool b = true) { g()->upDateSwitch(id, b); }
   bool on(const std::string& id) { return g()->switchObj.get(id); }
   // Goes to a room's view at once (as a room change does).
@@ -103,6 +118,35 @@ class RoomFixture : public ::testing::Test {
     const auto* t = stringTable::StringTable::getString(key).captionText();
     return t && d().caption() == *t;
   }
+  // A caption clip that has started and not yet reached its last, empty frame.
+  bool captionRunning() {
+    const auto& clip = *g()->textLayer->text_mc;
+    return clip.currentFrame() < clip.totalFrames();
+  }
+  bool dialogueOpen() { return g()->talkLayer->visible; }
+  bool narrationOpen() { return g()->blackLayer->visible && g()->blackLayer->strArr && !g()->blackLayer->body; }
+  bool narrationShows(const std::string& key) {
+    const auto& v = stringTable::StringTable::getString(key);
+    return v.isNarration() && narrationOpen() && g()->blackLayer->strArr == v.narration();
+  }
+  // The close-up on the narration panel, if one shows.
+  std::shared_ptr<rt::DisplayObject> closeUpOnShow() {
+    return g()->blackLayer->visible ? g()->blackLayer->body : nullptr;
+  }
+  // The rooms' close-up clips, by the symbol each is made of.
+  std::shared_ptr<rt::DisplayObject> closeUpClip(const std::string& symbol) {
+    const std::vector<std::pair<std::string, std::shared_ptr<rt::DisplayObjectContainer>>> clips = {
+        {"house1_1_xiangzi", roomAs<House1Base>(1).xiangzi_b}, {"house3_1_M_lsj", roomAs<House3Base>(3).liushengji},
+        {"house3_2_book", roomAs<House3Base>(3).book},         {"house4_3_M_pingzi", roomAs<House4Base>(4).pingzi},
+        {"house5_1_matong", roomAs<House5Base>(5).matong},     {"house7_1_daqiang", roomAs<House7Base>(7).daqiang},
+        {"house8_3_riji", roomAs<House8Base>(8).mamaDiary},    {"house8_3_yeriji", roomAs<House8Base>(8).yeyeDiary},
+    };
+    for (const auto& [name, clip] : clips)
+      if (name == symbol) return clip;
+    ADD_FAILURE() << "no close-up made of " << symbol;
+    return nullptr;
+  }
+  std::shared_ptr<MiniGame> miniGameOnShow() { return g()->miniGameLayer->currGame(); }
   size_t soundMark() { return d().soundsPlayed().size(); }
   std::vector<std::string> soundsSince(size_t mark) {
     auto all = d().soundsPlayed();
@@ -138,11 +182,13 @@ struct Case {
   std::vector<std::string> turnsOff;
   std::vector<std::string> gains;
   std::vector<std::string> loses;
-  std::string text;                 // the caption or dialogue key on show after the tap ("" none)
+  std::string text;                 // the caption, dialogue or narration key on show after the tap ("" none)
+  std::string closeUp;              // the symbol of the close-up on show after the tap ("" none)
+  std::string miniGame;             // the id of the puzzle on show after the tap ("" none)
   std::vector<std::string> sounds;  // the effects started by the tap, in order
   bool readDialogue = false;        // tap the dialogue to its end before checking the rest
   std::string room_after;           // the room current after the transition ("" unchanged)
-  std::string view_after;
+  std::string view_after;           // the view current after the tap ("" unchanged)
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -150,7 +196,51 @@ inline std::ostream& operator<<(std::ostream& os, const Case& c) { return os << 
 class RoomTable : public RoomFixture, public ::testing::WithParamInterface<Case> {
  protected:
   void play(const Case& c);
+  // The close-up and the puzzle on show before the tap.
+  struct Shown {
+    std::shared_ptr<rt::DisplayObject> closeUp;
+    std::shared_ptr<MiniGame> miniGame;
+  };
+  // What the tap put on screen: exactly the row's text, close-up and puzzle, nothing else.
+  void checkShown(const Case& c, const Shown& before);
+  // The captions shown since the caption field was emptied before the tap: the row's, or a
+  // pick-up's naming the item, or none.
+  void checkCaption(const Case& c);
 };
+
+inline void RoomTable::checkShown(const Case& c, const Shown& before) {
+  const stringTable::StringValue none;
+  const auto& value = c.text.empty() ? none : stringTable::StringTable::getString(c.text);
+  // A dialogue record with a default text shows as a caption.
+  const bool caption = value.captionText() != nullptr;
+  const bool dialogue = !caption && value.isDialogue(), narration = value.isNarration();
+  if (!c.text.empty()) ASSERT_TRUE(caption || dialogue || narration) << c.name << ": " << c.text << " is no text";
+  EXPECT_EQ(dialogueOpen(), dialogue) << c.name << ": a dialogue " << (dialogue ? "did not open" : "opened");
+  if (dialogue) EXPECT_TRUE(dialogueShows(c.text)) << c.name << ": " << c.text << " is not the dialogue on show";
+  EXPECT_EQ(narrationOpen(), narration) << c.name << ": a narration " << (narration ? "did not open" : "opened");
+  if (narration) EXPECT_TRUE(narrationShows(c.text)) << c.name << ": " << c.text << " is not the narration on show";
+  const auto closeUp = c.closeUp.empty() ? before.closeUp : closeUpClip(c.closeUp);
+  EXPECT_EQ(closeUpOnShow().get(), closeUp.get())
+      << c.name << ": " << (c.closeUp.empty() ? "the close-up changed" : c.closeUp + " is not on show");
+  if (closeUp) EXPECT_TRUE(gamesupport::shown(*closeUp)) << c.name << ": the close-up is hidden";
+  const auto mini = c.miniGame.empty() ? before.miniGame : g()->getMiniGame(c.miniGame);
+  EXPECT_EQ(miniGameOnShow().get(), mini.get())
+      << c.name << ": " << (c.miniGame.empty() ? "the puzzle on show changed" : c.miniGame + " is not on show");
+  if (mini) EXPECT_TRUE(gamesupport::shown(*mini)) << c.name << ": the puzzle is hidden";
+}
+
+inline void RoomTable::checkCaption(const Case& c) {
+  const auto* text = c.text.empty() ? nullptr : stringTable::StringTable::getString(c.text).captionText();
+  if (c.gains.empty()) {
+    if (text) EXPECT_TRUE(captionShows(c.text)) << c.name << ": " << c.text << " is not the caption shown";
+    else EXPECT_EQ(d().caption(), "") << c.name << ": a caption showed";
+    return;
+  }
+  const auto item = ItemLibrary::getItem(c.gains.back());
+  ASSERT_TRUE(item) << c.gains.back();
+  EXPECT_TRUE(d().caption().find(item->name) != std::string::npos || (text && captionShows(c.text)))
+      << c.name << ": the caption " << d().caption() << " names no item";
+}
 
 inline void RoomTable::play(const Case& c) {
   for (const auto& item : c.held) g()->addItemById(item);
@@ -170,20 +260,23 @@ inline void RoomTable::play(const Case& c) {
   }
   h->tick(70);
   std::vector<std::string> before;
-  for (const auto& [id, b] : g()->switchObj.entries()) if (b) before.push_back(id);
+  for (const auto& [id, b] : g()->switchObj.entries())
+    if (b) before.push_back(id);
   const auto items = d().items();
   const std::string room = d().currentRoom();
+  const std::string view = d().currentView();
+  ASSERT_FALSE(captionRunning() || dialogueOpen() || narrationOpen()) << c.name << ": the set-up left a text on show";
+  g()->textLayer->text_txt->setText("");  // the clip rests on its empty frame: nothing on screen changes
+  const Shown shownBefore{closeUpOnShow(), miniGameOnShow()};
   const auto mark = soundMark();
   d().tapHotspot(c.hotspot);
-  if (!c.text.empty())
-    EXPECT_TRUE(dialogueShows(c.text) || captionShows(c.text)) << c.name << ": " << c.text << " is not on show";
-  else
-    EXPECT_FALSE(g()->talkLayer->visible) << c.name << ": a dialogue opened";
+  checkShown(c, shownBefore);
   if (c.readDialogue) {
     h->tick(12);  // the light effect takes no taps while it draws
     d().finishDialogue();
   }
   if (!c.room_after.empty()) h->tick(40);
+  checkCaption(c);
   EXPECT_EQ(soundsSince(mark), c.sounds) << c.name;
   for (const auto& id : c.turnsOn) EXPECT_TRUE(on(id)) << c.name << ": " << id;
   for (const auto& id : c.turnsOff) EXPECT_FALSE(on(id)) << c.name << ": " << id;
@@ -203,14 +296,9 @@ inline void RoomTable::play(const Case& c) {
   std::sort(expected.begin(), expected.end());
   std::sort(now.begin(), now.end());
   EXPECT_EQ(now, expected) << c.name;
-  if (!c.room_after.empty()) {
-    EXPECT_EQ(d().currentRoom(), c.room_after) << c.name;
-    if (!c.view_after.empty()) {
-      EXPECT_EQ(d().currentView(), c.view_after) << c.name;
-    }
-  } else {
-    EXPECT_EQ(d().currentRoom(), room) << c.name;
-  }
+  EXPECT_EQ(d().currentRoom(), c.room_after.empty() ? room : c.room_after) << c.name;
+  if (!c.view_after.empty() || c.room_after.empty())
+    EXPECT_EQ(d().currentView(), c.view_after.empty() ? view : c.view_after) << c.name;
 }
 
 }  // namespace housetest

@@ -1,17 +1,18 @@
 // The dialogue layer, the caption layer and the narration panel of a play, tapped as a player
 // taps them.
+#include <algorithm>
 #include <memory>
 
-#include "src/layer/BlackLayer.h"
 #include "app/harness/GameDriver.h"
+#include "src/layer/BlackLayer.h"
 #include "tests/game/controller/PlayFixture.h"
 
 namespace layertest {
 namespace {
 
 using stringTable::StringItemVO;
-using stringTable::StringVO;
 using stringTable::StringValue;
+using stringTable::StringVO;
 
 std::shared_ptr<const StringVO> record(std::initializer_list<StringItemVO> lines) {
   auto vo = std::make_shared<StringVO>();
@@ -147,15 +148,26 @@ TEST_F(Dialogue, ARecordWithoutLinesEndsAtOnceAndATapWithoutARecordDoesNothing) 
 }
 
 TEST_F(Dialogue, AbsentValuesAndPageListsAreNotShownByShowText) {
-  const StringValue values[] = {StringValue(), StringValue(std::make_shared<const stringTable::NarrationPages>(
-                                                   stringTable::NarrationPages{std::string("p")}))};
+  const StringValue values[] = {
+      StringValue(),
+      StringValue(std::make_shared<const stringTable::NarrationPages>(stringTable::NarrationPages{std::string("p")}))};
+  auto lines = [&] {
+    return std::count_if(harness->log().begin(), harness->log().end(),
+                         [](const std::string& l) { return l.find("showText") != std::string::npos; });
+  };
+  auto& captionClip = *g->textLayer->text_mc;
   for (const auto& v : values) {
-    harness->tick();
+    SCOPED_TRACE(v.isNone() ? "no value" : "pages");
+    harness->tick(70);  // any caption of the start has run out
+    ASSERT_EQ(captionClip.currentFrame(), captionClip.totalFrames());
+    const auto before = lines();
     g->showText(v);
     EXPECT_FALSE(talk().visible);
     EXPECT_EQ(caption(*g), "");
+    EXPECT_EQ(captionClip.currentFrame(), captionClip.totalFrames()) << "a caption started";
+    EXPECT_FALSE(g->blackLayer->visible) << "the narration panel opened";
+    EXPECT_EQ(lines(), before + 1) << "showText did not say why nothing shows";
   }
-  EXPECT_TRUE(logged("showText"));
 }
 
 TEST_F(Dialogue, EachCaptionRestartsTheCaptionClipAndLetsTapsThrough) {

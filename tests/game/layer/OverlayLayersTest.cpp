@@ -1,9 +1,11 @@
 // The HUD and the overlay layers of a play: centre tips, the room-change transition, tap
 // blocking, the alert dialog, help pages and the mini-game layer's run list.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/harness/GameDriver.h"
 #include "runtime/display/Create.h"
 #include "src/layer/AlertLayer.h"
 #include "src/layer/EffectsLayer.h"
@@ -11,8 +13,8 @@
 #include "src/layer/MiniGameLayer.h"
 #include "src/layer/item/ItemBox.h"
 #include "src/minigame/MiniGame.h"
+#include "src/minigame/ball/BallGame.h"
 #include "tests/game/controller/PlayFixture.h"
-#include "app/harness/GameDriver.h"
 
 namespace layertest {
 namespace {
@@ -143,6 +145,25 @@ TEST_F(Overlays, TheAlertWiresItselfOnceWhenItFirstReachesTheStage) {
   stage().removeChild(alert);
   stage().addChild(alert);
   EXPECT_EQ(count(), before + 1);
+  // Its buttons answer, each tap once.
+  int ok = 0, cancel = 0;
+  alert->cb_ok = [&] { ++ok; };
+  alert->cb_cancel = [&] { ++cancel; };
+  alert->show();
+  tick(10);
+  const auto taps = [&](const std::string& line) {
+    return std::count_if(harness->log().begin(), harness->log().end(),
+                         [&](const std::string& l) { return l.find(line) != std::string::npos; });
+  };
+  const auto oks = taps("ok click"), cancels = taps("cancel click");
+  tapCentreOf(*alert->ok_btn);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(taps("ok click"), oks + 1);
+  tapCentreOf(*alert->close_btn);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_EQ(taps("cancel click"), cancels + 1);
+  tick(20);
+  EXPECT_FALSE(alert->visible);
 }
 
 TEST_F(Overlays, TheHudShowsTheControlsOfEachPlayerAndKeepsTheGlowOnUnknownPlaces) {
@@ -201,23 +222,31 @@ TEST_F(Overlays, HelpPagesReopenWhereTheyWereLeft) {
 TEST_F(Overlays, EachMiniGameHasOneRunEntryAndAReshownGameKeepsIt) {
   auto& layer = *g->miniGameLayer;
   auto* runs = g->runManager();
-  auto a = g->getMiniGame("guanzi");
+  auto a = std::dynamic_pointer_cast<BallGame>(g->getMiniGame("qiu"));  // its strip moves a step a frame
   auto b = g->getMiniGame("wawa");
   auto entry = [](const std::shared_ptr<MiniGame>& m) { return tools::RunFunction::bind(m, &MiniGame::enterFrame); };
+  auto steps = [&](int ticks) {
+    const double x = a->hit_mc->x;
+    tick(ticks);
+    return a->hit_mc->x - x;
+  };
   layer.setCurrGame(a);
+  EXPECT_EQ(steps(3), 3);
   layer.setCurrGame(nullptr);
   EXPECT_FALSE(a->isStart);
   EXPECT_TRUE(runs->hasRunFunction(entry(a)));  // a closed game's entry stays
+  EXPECT_EQ(steps(3), 0);
   layer.setCurrGame(a);
   EXPECT_TRUE(a->isStart);
   layer.setCurrGame(b);  // a's entry goes after the pass
   tick();
+  EXPECT_EQ(steps(2), 0);
   EXPECT_FALSE(runs->hasRunFunction(entry(a)));
   EXPECT_TRUE(runs->hasRunFunction(entry(b)));
   layer.setCurrGame(a);
   layer.setCurrGame(b);
   layer.setCurrGame(a);  // shown again before the queued removal drained
-  tick(2);
+  EXPECT_EQ(steps(2), 2);
   EXPECT_TRUE(runs->hasRunFunction(entry(a)));
   EXPECT_EQ(layer.currGame(), a);
   EXPECT_EQ(layer.numChildren(), 1);

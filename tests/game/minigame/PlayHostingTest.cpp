@@ -1,14 +1,18 @@
 // The panels hosted by the real play controller: built once per play, reset at its start, shown
 // alone on the mini-game layer with one per-frame entry, help opened by itself once per panel.
+#include "app/harness/GameDriver.h"
 #include "runtime/core/Runtime.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/MiniGameLayer.h"
 #include "src/minigame/ball/BallGame.h"
 #include "src/minigame/connection/ConnectionGame.h"
+#include "src/minigame/doll/DollGame.h"
 #include "src/minigame/huarong/HuaRongGame.h"
 #include "src/minigame/light/LightGame.h"
 #include "src/minigame/piano/PianoGame.h"
+#include "src/minigame/potion/PotionGame.h"
 #include "src/minigame/tube/TubeGame.h"
+#include "src/minigame/wine/WineGame.h"
 #include "src/tools/utils/ExtMath.h"
 #include "tests/game/controller/PlayFixture.h"
 
@@ -61,11 +65,8 @@ TEST_F(PlayHostingTest, APanelShownTwiceRunsOncePerFrameAndNotAtAllOnceClosed) {
 }
 
 TEST_F(PlayHostingTest, ThePipesAreScrambledWhenBuiltAndAgainAtTheStartOfThePlay) {
-  Game::resetGame();
-  auto g = Game::game();
-  stage().addChild(g);
   rt::Runtime::instance().random().seed(99);
-  g->init(stage());
+  auto g = buildPlay();
   g->initGame(true);
   auto pipes = panel<TubeGame>(*g, "guanzi");
   rt::Runtime::instance().random().seed(99);
@@ -103,6 +104,24 @@ TEST_F(PlayHostingTest, EveryPuzzleIsAtItsStartStateInANewAndInAContinuedPlay) {
     EXPECT_FALSE(circle->rightArray);
     EXPECT_EQ(circle->donghua_mc->currentFrame(), 1);
     EXPECT_TRUE(g->houseObj.at("house_8")->windBox.empty());
+    auto doll = panel<DollGame>(*g, "wawa");
+    EXPECT_FALSE(doll->currMc);
+    for (const auto& [slot, box] : doll->targetObj) EXPECT_FALSE(box->info) << "doll slot " << slot;
+    for (const auto& part : doll->parts)
+      EXPECT_TRUE(part->x == part->zuobiao.x && part->y == part->zuobiao.y) << "doll part " << part->name << " is away";
+    auto cup = panel<PotionGame>(*g, "yaoshui");
+    EXPECT_TRUE(cup->jiuArr.empty());
+    EXPECT_FALSE(cup->isPlaying);
+    EXPECT_EQ(cup->donghua_mc->currentFrame(), 1);
+    auto rack = panel<WineGame>(*g, "jiu");
+    g->showMiniGame(std::string("jiu"));  // the rack sets itself up on its first showing
+    for (const auto& bottle : rack->rack) EXPECT_TRUE(gamesupport::shown(*bottle)) << "rack bottle " << bottle->pos;
+    for (const auto& place : rack->places) EXPECT_FALSE(place->visible) << "a bottle is chosen";
+    g->showMiniGame(std::nullopt);
+    auto pipes = panel<TubeGame>(*g, "guanzi");
+    EXPECT_EQ(pipes->ball_mc->currentFrame(), 1);
+    EXPECT_FALSE(pipes->ball_mc->isPlaying());
+    EXPECT_FALSE(pipes->gaizi_mc->visible);
   }
 }
 

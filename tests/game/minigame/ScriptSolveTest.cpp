@@ -1,7 +1,8 @@
 // Each puzzle solved in a real play by a headless script of pointer input only: taps, presses,
-// moves and releases at the pieces' screen positions. The test opens the panel as its room or
-// door does (the rooms that open them are not in yet), writes the script from what a player
-// sees on screen, and checks the completion.
+// moves and releases at the pieces' screen positions. The test opens the panel as its launcher
+// does, with a completion of its own where the launcher sets one (the rooms' taps that open the
+// panels are the room rows' tests), writes the script from what a player sees on screen, and
+// checks the completion.
 #include <cmath>
 #include <deque>
 #include <map>
@@ -83,8 +84,14 @@ TEST_F(ScriptSolveTest, Pipes) {
   std::string s = closeHelp();
   bool turned = false;
   for (int n = 1; n <= 12; ++n) {
-    if (n == 9 || n == 10) continue;
-    for (int k = pipes->itemArray[n - 1]->state(); k % 4 != 0; ++k) {
+    if (n == 9 || n == 10) continue;  // the crosses fit every way
+    // The piece's picture shows right at no turn; each tap turns it a quarter clockwise.
+    const auto& piece = *pipes->itemArray[n - 1];
+    ASSERT_FALSE(piece.isPlaying()) << "piece " << n << " is turning";
+    const double drawn = piece.getChildByName("mc")->rotation;
+    const int quarters = ((static_cast<int>(std::lround(drawn / 90)) % 4) + 4) % 4;
+    ASSERT_NEAR(drawn, std::lround(drawn / 90) * 90.0, 0.01) << "piece " << n << " rests between quarters";
+    for (int k = quarters; k % 4 != 0; ++k) {
       char path[40];
       std::snprintf(path, sizeof path, "MiniGame_1.mc_1_%02d", n);
       s += std::string("tap ") + path + "\ntick 10\n";
@@ -101,7 +108,8 @@ TEST_F(ScriptSolveTest, Piano) {
   open<PianoGame>("gangqin");
   std::string s = closeHelp();
   for (int note : PianoGame::password)
-    s += note > 10 ? "tap MiniGame_5.j_" + std::to_string(note - 10) + "up_mc\n" : "tap MiniGame_5.j_" + std::to_string(note) + "_mc\n";
+    s += note > 10 ? "tap MiniGame_5.j_" + std::to_string(note - 10) + "up_mc\n"
+                   : "tap MiniGame_5.j_" + std::to_string(note) + "_mc\n";
   run(s);
   EXPECT_EQ(completions, 1);
 }
@@ -124,7 +132,8 @@ TEST_F(ScriptSolveTest, SlidingBlocks) {
       }
   }
   std::vector<int> taps;
-  for (Board b = HuaRongGame::rightArray; b != HuaRongGame::START; b = from[b].first) taps.insert(taps.begin(), from[b].second);
+  for (Board b = HuaRongGame::rightArray; b != HuaRongGame::START; b = from[b].first)
+    taps.insert(taps.begin(), from[b].second);
   std::string s = closeHelp();
   for (int t : taps) s += "tap MiniGame_7.h_" + std::to_string(t) + "_mc\n";
   s += "tap MiniGame_7.ok_btn\n";
@@ -141,7 +150,8 @@ TEST_F(ScriptSolveTest, Doll) {
   }
   s += "tap MiniGame_3.ok_btn\n";
   run(s);
-  EXPECT_TRUE(g->switchObj.get("6_2_wawa") || harness->logged("wawaOver")) << "the daughter's room got the doll";
+  EXPECT_TRUE(g->switchObj.get("6_2_wawa")) << "the doll is not marked done";
+  EXPECT_TRUE(harness->logged("wawaOver")) << "the daughter's room did not take the doll";
 }
 
 TEST_F(ScriptSolveTest, WineChoiceThenPotion) {

@@ -34,13 +34,17 @@ TEST_F(Title, CreditsPlayAndTheirBackButtonHidesForGood) {
 
 TEST_F(Title, SocialButtonsOpenTheirPages) {
   auto& title = *q().startScene();
-  d().tapObject(*title.sina_mc, "sina");
-  d().tapObject(*title.twitter_mc, "twitter");
-  d().tapObject(*title.facebook_mc, "facebook");
-  ASSERT_EQ(h.openedUrls().size(), 3u);
-  EXPECT_NE(h.openedUrls()[0].url.find("emberlorn"), std::string::npos);
-  EXPECT_NE(h.openedUrls()[1].url.find("Emberlorn"), std::string::npos);
-  EXPECT_NE(h.openedUrls()[2].url.find("Emberlorn"), std::string::npos);
+  const std::pair<rt::DisplayObject*, std::string> buttons[] = {
+      {title.sina_mc.get(), "https://weibo.com/emberlorn"},
+      {title.twitter_mc.get(), "https://twitter.com/Emberlorn"},
+      {title.facebook_mc.get(), "https://www.facebook.com/Emberlorn"},
+  };
+  for (const auto& [button, page] : buttons) {
+    h.openedUrls().clear();
+    d().tapObject(*button, page);
+    ASSERT_EQ(h.openedUrls().size(), 1u) << page;
+    EXPECT_EQ(h.openedUrls()[0].url, page);
+  }
 }
 
 // A title placed without the cloud art, the credits and their button builds and works.
