@@ -38,6 +38,8 @@ class ArtLate : public RoomFixture {
     for (int n = 5; n <= 8; ++n)
       for (const auto& [id, vo] : g()->houseObj.at("house_" + std::to_string(n))->picObj) {
         goTo(n, id);
+        h->tick(96);  // the room's name banner fades
+        if (getenv("ART_SNAP")) h->snapshot(std::string(getenv("ART_SNAP")) + "/" + id + "_" + state + ".png");
         expectRules(*vo->pic, id + " (" + state + ")");
       }
     auto& r5 = dynamic_cast<House5Base&>(room(5));
