@@ -18,11 +18,16 @@
 namespace housetest {
 namespace {
 
-// Texts that are out of sight on purpose while a panel rests: the ball run's goal waits at the far
-// end of its track, and the bottle of the pouring animation is drawn only while it pours.
+// Texts out of sight on purpose: the ball run's goal waits at the far end of its track, the bottle
+// of the pouring animation is drawn only while it pours, and a find hidden under what covers it
+// (the puzzle piece behind the loose tile, the card under the pillow) shows once it is uncovered;
+// the toilet behind the shut folding door is reached through the door, which takes the taps.
 bool restsOutOfSight(const std::string& fault) {
-  return fault.find("(MiniGame_4.hit_mc.over_mc) cannot be seen") != std::string::npos ||
-         fault.find("(MiniGame_8.donghua_mc.") != std::string::npos;
+  for (const char* hidden :
+       {"(MiniGame_4.hit_mc.over_mc) cannot be seen", "(MiniGame_8.donghua_mc.", "(pintu_mc) cannot be seen",
+        "(shenpan_mc) cannot be seen", "house5_1 (first seen): house5_matong "})
+    if (fault.find(hidden) != std::string::npos) return true;
+  return false;
 }
 
 class ArtLate : public RoomFixture {
@@ -39,14 +44,15 @@ class ArtLate : public RoomFixture {
       for (const auto& [id, vo] : g()->houseObj.at("house_" + std::to_string(n))->picObj) {
         goTo(n, id);
         h->tick(96);  // the room's name banner fades
-        if (getenv("ART_SNAP")) h->snapshot(std::string(getenv("ART_SNAP")) + "/" + id + "_" + state + ".png");
         expectRules(*vo->pic, id + " (" + state + ")");
       }
     auto& r5 = dynamic_cast<House5Base&>(room(5));
     auto& r7 = dynamic_cast<House7Base&>(room(7));
     auto& r8 = dynamic_cast<House8Base&>(room(8));
     const std::map<std::string, std::shared_ptr<rt::DisplayObjectContainer>> closeUps = {
-        {"house5_1_matong", r5.matong}, {"house7_1_daqiang", r7.daqiang}, {"house8_3_riji", r8.mamaDiary},
+        {"house5_1_matong", r5.matong},
+        {"house7_1_daqiang", r7.daqiang},
+        {"house8_3_riji", r8.mamaDiary},
         {"house8_3_yeriji", r8.yeyeDiary}};
     for (const auto& [id, clip] : closeUps) {
       g()->blackLayer->setBody(clip);
