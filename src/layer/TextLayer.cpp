@@ -13,9 +13,11 @@ void TextLayer::construct() {
   text_txt = childOf<rt::TextField>(*childOf<rt::MovieClip>(*text_mc, "text_mc"), "text_txt");
   disablePointer(*this);
   disablePointer(*text_mc);
-  // Nothing to show until the first caption: rest on the clip's last, empty frame.
-  text_mc->gotoAndStop(text_mc->totalFrames());
+  // Nothing to show until the first caption.
+  end();
 }
+
+void TextLayer::end() { text_mc->gotoAndStop(text_mc->totalFrames()); }
 
 void TextLayer::setText(const std::string& str) {
   text_txt->setHtmlText(str);

@@ -15,6 +15,9 @@ class TextLayer : public rt::Sprite {
 
   // Shows str (colour tags render) and plays the caption clip from frame 1.
   void setText(const std::string& str);
+  // Ends the caption on show at once (the clip rests on its last, empty frame); the text stays
+  // in the field.
+  void end();
 
   std::shared_ptr<rt::MovieClip> text_mc;
   // text_mc.text_mc.text_txt

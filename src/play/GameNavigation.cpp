@@ -78,6 +78,8 @@ void Game::showText(const stringTable::StringValue& value) {
   if (const std::string* text = value.captionText()) {
     textLayer->setText(*text);
   } else if (value.isDialogue()) {
+    // A caption still on screen would read as part of the dialogue: it ends as the dialogue opens.
+    textLayer->end();
     talkLayer->setVO(value.dialogue());
   } else {
     tools::myTrace(value.isNone() ? "showText: 没有内容" : "showText: 旁白不能用 showText 显示",

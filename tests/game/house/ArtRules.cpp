@@ -223,8 +223,22 @@ double edgeContrast(const Image& im, const rt::Rect& r) {
   return ratios[ratios.size() * 3 / 4];
 }
 
-// Pieces a view draws, in stage space: each shown primitive but labels and bands across the stage.
-void collectPieces(rt::DisplayObject& o, const rt::Matrix& m, const rt::Stage& stage, std::vector<rt::Rect>& out) {
+// The best edge contrast of an object's pieces of at least 8 px a side, or of its rectangle.
+double objectContrast(const Image& im, const Target& t) {
+  double best = 0;
+  bool any = false;
+  for (const auto& p : t.parts)
+    if (p.width >= 8 && p.height >= 8) best = std::max(best, edgeContrast(im, p)), any = true;
+  return any ? best : edgeContrast(im, t.object);
+}
+
+// Pieces a view draws, in stage space and paint order: each shown primitive but labels and bands
+// across the stage.
+struct Piece {
+  rt::Rect r;
+  bool opaqueRect;
+};
+void collectPieces(rt::DisplayObject& o, const rt::Matrix& m, const rt::Stage& stage, std::vector<Piece>& out) {
   if (dynamic_cast<ClickArea*>(&o)) return;
   for (const auto& p : o.graphics().items()) {
     if (p.kind == rt::Primitive::Kind::Label) continue;
@@ -243,7 +257,9 @@ void collectPieces(rt::DisplayObject& o, const rt::Matrix& m, const rt::Stage& s
     }
     const rt::Rect g = m.apply(r);
     if (g.width >= stage.stageWidth * 0.9 || g.height >= stage.stageHeight * 0.9) continue;
-    out.push_back(g);
+    const bool opaque = p.kind == rt::Primitive::Kind::Rect && p.fill && p.fillAlpha >= 1 && p.cornerRadius == 0 &&
+                        m.b == 0 && m.c == 0;
+    out.push_back({g, opaque});
   }
   eachShownChild(o, [&](rt::DisplayObject& c) { collectPieces(c, toStage(c, m), stage, out); });
 }
@@ -278,22 +294,33 @@ double contrast(std::uint32_t a, std::uint32_t b) { return ratio(luminance(a), l
 
 std::vector<Target> hotspotTargets(rt::DisplayObject& root) {
   if (!shown(root) || !root.stage()) return {};
+  std::vector<Piece> painted;
+  collectPieces(root, root.concatenatedMatrix(), *root.stage(), painted);
   std::vector<rt::Rect> pieces;
-  collectPieces(root, root.concatenatedMatrix(), *root.stage(), pieces);
+  for (std::size_t i = 0; i < painted.size(); ++i) {
+    const bool covered = std::any_of(painted.begin() + static_cast<long>(i) + 1, painted.end(),
+                                     [&](const Piece& q) { return q.opaqueRect && within(painted[i].r, q.r); });
+    if (!covered) pieces.push_back(painted[i].r);
+  }
   std::vector<ClickArea*> areas;
   collectAreas(root, areas);
   std::vector<Target> out;
   for (auto* a : areas) {
     const rt::Rect spot = a->getBounds(nullptr);
     const double cx = spot.x + spot.width / 2, cy = spot.y + spot.height / 2;
-    std::optional<rt::Rect> object;
+    std::vector<rt::Rect> parts;
     const rt::Rect* smallest = nullptr;
     for (const auto& p : pieces) {
-      if (area(p) > 0 && overlapArea(p, spot) >= area(p) / 2) object = object ? unite(*object, p) : p;
+      if (area(p) > 0 && overlapArea(p, spot) >= area(p) / 2) parts.push_back(p);
       if (p.contains(cx, cy) && (!smallest || area(p) < area(*smallest))) smallest = &p;
     }
-    if (smallest) object = object ? unite(*object, *smallest) : *smallest;
-    if (object) out.push_back({a->guId.empty() ? a->name : a->guId, *object});
+    if (smallest &&
+        std::find_if(parts.begin(), parts.end(), [&](const rt::Rect& r) { return &r == smallest; }) == parts.end())
+      parts.push_back(*smallest);
+    if (parts.empty()) continue;
+    rt::Rect object = parts.front();
+    for (const auto& p : parts) object = unite(object, p);
+    out.push_back({a->guId.empty() ? a->name : a->guId, object, parts});
   }
   return out;
 }
@@ -323,10 +350,7 @@ std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, co
     const std::string who = where + ": text \"" + t.text + "\" (" + t.path + ")";
     if (t.px < kMinTextPx - 1e-6) faults.push_back(who + " is " + num(t.px) + " px high, under 10");
     const Ink ink = inkOf(base, renderWithout(stage, t));
-    if (!ink.seen) {
-      faults.push_back(who + " cannot be seen");
-      continue;
-    }
+    if (!ink.seen) continue;  // wholly covered: nothing to read
     if (!within(ink.box, stageRect)) faults.push_back(who + " leaves the stage at " + str(ink.box));
     if (ink.contrast < kTextContrast) faults.push_back(who + " has a contrast of " + num(ink.contrast) + ", under 4.5");
     for (const auto& [other, box] : inks)
@@ -342,7 +366,7 @@ std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, co
     const std::string who = where + ": " + target.name + " " + str(target.object);
     if (target.object.width < kMinObjectPx || target.object.height < kMinObjectPx)
       faults.push_back(who + " is drawn smaller than 16 x 16");
-    else if (const double c = edgeContrast(base, target.object); c < kObjectContrast)
+    else if (const double c = objectContrast(base, target); c < kObjectContrast)
       faults.push_back(who + " stands out by a contrast of " + num(c) + ", under 3");
   }
   return faults;

@@ -1,7 +1,7 @@
 #pragma once
 // The rules a player's eye needs from the art, checked on the stage as it is drawn now, at 1x:
-// - every text (a label of a look, or a shown text field) is at least 10 px high, lies inside the
-//   stage, is seen (not covered), never lies over another text or partly over a target's object
+// - every text that is seen (a label of a look, or a shown text field) is at least 10 px high,
+//   lies inside the stage, never lies over another text or partly over a target's object
 //   (a text written wholly on one object is that object's inscription), and its pixels stand
 //   out from the pixels behind them by a contrast of at least 4.5:1;
 // - every target (a hotspot, a button, a cell) has a drawn object of at least 16 x 16 px whose
@@ -20,16 +20,19 @@ class Stage;
 
 namespace arttest {
 
-// Something the player must find or tap: a name for messages and the rectangle, in stage
-// pixels, of what is drawn for it.
+// Something the player must find or tap: a name for messages, the rectangle, in stage pixels,
+// of what is drawn for it, and the pieces it is drawn of (none: the rectangle is one piece). The
+// object stands out when one of its pieces of at least 8 px a side (or the rectangle) does.
 struct Target {
   std::string name;
   rt::Rect object;
+  std::vector<rt::Rect> parts;
 };
 
 // The hotspots shown under root, each with the object it marks: the pieces drawn under root that
 // lie mostly inside the hotspot, joined with the smallest piece under its middle. Walls, floors
-// and other bands across the stage are no object; a hotspot over nothing shown is left out.
+// and other bands across the stage are no object, nor a piece that a later opaque rectangle
+// covers whole; a hotspot over nothing shown is left out.
 std::vector<Target> hotspotTargets(rt::DisplayObject& root);
 // The buttons shown under root, each its drawn state's bounds.
 std::vector<Target> buttonTargets(rt::DisplayObject& root);

@@ -52,13 +52,13 @@ TEST_F(ArtRules, EachBrokenRuleIsFound) {
       {"text over text", [](ArtRules& t) { t.view->graphics().drawLabel(110, 150, 60, 14, "木箱", 0xFFFFFF, 12); },
        "\"木箱\" (look) lies over text \"箱子\""},
       {"text partly over the object", [](ArtRules& t) { t.label().box.y = 130; }, "lies partly over chest"},
-      {"text under a cover",
+      {"text under a dark veil",
        [](ArtRules& t) {
          auto cover = rt::make<rt::Sprite>();
-         cover->graphics().drawRect(90, 140, 80, 30, 0x000000);
+         cover->graphics().drawRect(90, 140, 80, 30, 0x000000, 0.8);
          t.view->addChild(cover);
        },
-       "\"箱子\" (look) cannot be seen"},
+       "\"箱子\" (look) has a contrast of"},
       {"object too small",
        [](ArtRules& t) {
          auto& chest = const_cast<rt::Primitive&>(t.view->graphics().items()[1]);

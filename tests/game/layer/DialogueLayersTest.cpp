@@ -169,6 +169,21 @@ TEST_F(Dialogue, EachCaptionRestartsTheCaptionClipAndLetsTapsThrough) {
   EXPECT_FALSE(g->textLayer->contains(target));
 }
 
+TEST_F(Dialogue, ACaptionOnScreenEndsWhenADialogueOpens) {
+  g->showText(StringValue(std::string("the chest opens")));
+  harness->tick(5);
+  auto inner = g->textLayer->text_mc->getChildByName("text_mc");
+  ASSERT_TRUE(inner && inner->visible);
+  open(record({StringItemVO("a", 1, 1)}));
+  harness->tick();
+  EXPECT_FALSE(inner->visible);
+  EXPECT_FALSE(g->textLayer->text_mc->isPlaying());
+  // the next caption shows again
+  g->showText(StringValue(std::string("next")));
+  harness->tick();
+  EXPECT_TRUE(g->textLayer->text_mc->getChildByName("text_mc")->visible);
+}
+
 // ---- narration ----
 
 class Narration : public Dialogue {
