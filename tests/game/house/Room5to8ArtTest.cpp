@@ -58,6 +58,16 @@ class ArtLate : public RoomFixture {
       g()->blackLayer->setBody(clip);
       h->tick(2);
       expectRules(*g()->blackLayer, id + " (" + state + ")");
+      if (clip == r8.mamaDiary) {
+        auto pages = std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName("info_mc"));
+        pages->visible = true;
+        for (int page = 1; page <= pages->totalFrames(); ++page) {
+          pages->gotoAndStop(page);
+          h->tick(2);
+          expectRules(*g()->blackLayer, id + " page " + std::to_string(page));
+        }
+        pages->visible = false;
+      }
       g()->blackLayer->visible = false;
     }
   }
@@ -89,7 +99,12 @@ TEST_F(ArtLate, ThePuzzlePanels) {
   for (const char* id : {"guanzi", "mofazhen", "wawa", "qiu", "gangqin", "jiu", "huarong", "yaoshui", "deng"}) {
     g()->showMiniGame(std::string(id));
     h->tick(4);
-    expectRules(*g()->helpLayer, std::string("help of puzzle ") + id);
+    if (auto help = g()->helpLayer->body())
+      for (int page = 1; page <= help->totalFrames(); ++page) {
+        help->gotoAndStop(page);
+        h->tick(2);
+        expectRules(*g()->helpLayer, std::string("help of puzzle ") + id + " page " + std::to_string(page));
+      }
     d().closeHelp();
     h->tick(4);
     expectRules(*g()->miniGameLayer, std::string("puzzle ") + id);
