@@ -58,14 +58,17 @@ class ArtLate : public RoomFixture {
       g()->blackLayer->setBody(clip);
       h->tick(2);
       expectRules(*g()->blackLayer, id + " (" + state + ")");
-      if (clip == r8.mamaDiary) {
+      // the diaries' pages (page 8 of the grandfather's diary plays its talk when shown, so it is seen in play)
+      if (clip == r8.mamaDiary || clip == r8.yeyeDiary) {
         auto pages = std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName("info_mc"));
         pages->visible = true;
         for (int page = 1; page <= pages->totalFrames(); ++page) {
+          if (clip == r8.yeyeDiary && page == 8) continue;
           pages->gotoAndStop(page);
           h->tick(2);
           expectRules(*g()->blackLayer, id + " page " + std::to_string(page));
         }
+        pages->gotoAndStop(1);
         pages->visible = false;
       }
       g()->blackLayer->visible = false;
