@@ -363,6 +363,7 @@ std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, co
   }
 
   for (const auto& target : targets) {
+    if (!overlaps(target.object, stageRect)) continue;  // off the stage: nothing to find
     const std::string who = where + ": " + target.name + " " + str(target.object);
     if (target.object.width < kMinObjectPx || target.object.height < kMinObjectPx)
       faults.push_back(who + " is drawn smaller than 16 x 16");

@@ -4,7 +4,7 @@
 //   lies inside the stage, never lies over another text or partly over a target's object
 //   (a text written wholly on one object is that object's inscription), and its pixels stand
 //   out from the pixels behind them by a contrast of at least 4.5:1;
-// - every target (a hotspot, a button, a cell) has a drawn object of at least 16 x 16 px whose
+// - every target on the stage (a hotspot, a button, a cell) has a drawn object of at least 16 x 16 px whose
 //   edge stands out from what lies around it by a contrast of at least 3:1.
 // Contrast is the relative-luminance ratio of the colours as rendered (alpha, covers, everything).
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "src/house/House1Base.h"
 #include "src/house/House3Base.h"
 #include "src/house/House4Base.h"
+#include "src/layer/AlertLayer.h"
 #include "src/layer/BlackLayer.h"
 #include "src/layer/HelpLayer.h"
 #include "src/layer/UILayer.h"
@@ -105,6 +106,27 @@ TEST_F(RoomArt, HudInventoryHelpAndDialogue) {
     help.setBody(nullptr);
     h->tick(24);
   }
+
+  // the in-game dialog, a narration page, the centre tips and the room's name
+  const auto& she = stringTable::StringTable::getString("common_she");
+  g()->alertLayer->setText(she.captionText() ? *she.captionText() : std::string("?"));
+  g()->alertLayer->show();
+  h->tick(24);
+  check(*g()->alertLayer, arttest::buttonTargets(*g()->alertLayer), "alert");
+  g()->alertLayer->close();
+  h->tick(24);
+  g()->blackLayer->setText(std::make_shared<const stringTable::NarrationPages>(
+      stringTable::NarrationPages{std::string("不知過了多久，爸爸在臥室裡醒了過來。")}));
+  h->tick(30);
+  check(*g()->blackLayer, {}, "narration");
+  g()->blackLayer->setText(nullptr);
+  h->tick(30);
+  goTo(2, "house2_1");
+  ui.showCenterTips(std::string("得到物品 鐵鑰匙"));
+  h->tick(10);
+  check(*ui.centerTips_mc, {}, "center_tips");
+  check(*ui.mingzi_mc, {}, "room_name");
+  h->tick(80);
 
   goTo(1, "house1_3");
   d().tapHotspot("house1_men");
