@@ -269,3 +269,5 @@ void Game::initPanelsWithStage(rt::Stage& stage) {
   if (auto doll = std::dynamic_pointer_cast<DollGame>(getMiniGame("wawa"))) doll->initGame(stage);
   if (mofazhen) mofazhen->initGame(stage);
 }
+
+void Game::saveGame() { OstrelSave::instance()->saveGame(); }

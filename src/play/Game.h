@@ -88,6 +88,7 @@ class Game : public tools::GameBase, public Play {
   HouseBase* currentRoom() const override { return currHouse.get(); }
   HouseBase* room(const std::string& id) const override;
   void reachEnding(bool good) override;
+  void saveGame() override;
   void onUIRightClick();
   void onUILeftClick();
   void onUIUpClick();

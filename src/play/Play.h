@@ -93,6 +93,8 @@ class Play {
   virtual HouseBase* room(const std::string& id) const = 0;
   // The good (true) or the bad ending.
   virtual void reachEnding(bool good) = 0;
+  // Writes this play to the save file (the inventory's save button); throws when it cannot.
+  virtual void saveGame() = 0;
 
   // --- panels and amulets ---
   virtual std::shared_ptr<MiniGame> getMiniGame(const std::string& id) const = 0;

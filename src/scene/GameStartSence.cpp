@@ -1,7 +1,8 @@
 #include "src/scene/GameStartSence.h"
 
-#include "src/shell/Quenfold.h"
 #include "src/layer/AlertLayer.h"
+#include "src/layer/RunServices.h"
+#include "src/layer/appLog.h"
 #include "src/nimbrel/NimbrelCloudStorage.h"
 #include "src/tools/utils/PopularSites.h"
 
@@ -35,10 +36,10 @@ void GameStartSence::construct() {
   onTap(twitter_mc, &GameStartSence::onTwitterClick);
   onTap(facebook_mc, &GameStartSence::onFacebookClick);
   if (deleteSave_btn) deleteSave_btn->visible = false;
-  if (Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) onTap(nimbrel_btn, &GameStartSence::onNimbrelLoadClick);
+  if (RunServices::NIMBREL_EXCLUSIVE_BOOLEAN) onTap(nimbrel_btn, &GameStartSence::onNimbrelLoadClick);
   if (nimbrel_mc) {
-    nimbrel_mc->visible = Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN;
-    if (nimbrel_btn) nimbrel_btn->visible = Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN;
+    nimbrel_mc->visible = RunServices::NIMBREL_EXCLUSIVE_BOOLEAN;
+    if (nimbrel_btn) nimbrel_btn->visible = RunServices::NIMBREL_EXCLUSIVE_BOOLEAN;
   }
   onTap(credit_btn, &GameStartSence::onCreditClick);
   if (mulu_mc) onTap(mulu_mc->getChildByName("back_btn"), &GameStartSence::onMuluClick);
@@ -57,14 +58,14 @@ void GameStartSence::onTwitterClick() { tools::PopularSites::gotoTwitter("Emberl
 void GameStartSence::onFacebookClick() { tools::PopularSites::gotoFacebook("Emberlorn"); }
 
 void GameStartSence::onNimbrelLoadClick() {
-  auto dialog = Quenfold::exitDialog;
+  auto dialog = RunServices::exitDialog;
   if (!dialog) return;
   dialog->setText(DOWNLOAD_PROMPT);
   dialog->cb_ok = [] {
-    if (Quenfold::nimbrelCloud) Quenfold::nimbrelCloud->download();
+    if (RunServices::nimbrelCloud) RunServices::nimbrelCloud->download();
   };
-  dialog->cb_cancel = &Quenfold::onQuitCancelOnlyClose;
-  Quenfold::addLog("show exit dialog .");
+  dialog->cb_cancel = &RunServices::onQuitCancelOnlyClose;
+  appLog("show exit dialog .");
   dialog->show();
 }
 

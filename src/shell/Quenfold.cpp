@@ -46,9 +46,7 @@ const std::shared_ptr<rt::TextField>& Quenfold::logField() { return appLogField(
 
 void Quenfold::addLog(const std::string& line) { appLog(line); }
 
-void Quenfold::onQuitCancelOnlyClose() {
-  if (exitDialog) exitDialog->close();
-}
+void Quenfold::onQuitCancelOnlyClose() { RunServices::onQuitCancelOnlyClose(); }
 
 Quenfold::Quenfold(rt::ClipKey key) : SceneBoxBase(key) {}
 

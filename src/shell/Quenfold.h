@@ -18,6 +18,7 @@
 #include "runtime/events/Subscription.h"
 #include "runtime/text/TextField.h"
 #include "src/layer/AlertLayer.h"
+#include "src/layer/RunServices.h"
 #include "src/nimbrel/NimbrelHost.h"
 #include "src/tools/game/SceneBoxBase.h"
 
@@ -32,8 +33,8 @@ class GameOverScene;
 
 class Quenfold : public tools::SceneBoxBase {
  public:
-  static constexpr bool NIMBREL_EXCLUSIVE_BOOLEAN = true;
-  static constexpr bool NIMBREL_WEB = false;
+  static constexpr bool NIMBREL_EXCLUSIVE_BOOLEAN = RunServices::NIMBREL_EXCLUSIVE_BOOLEAN;
+  static constexpr bool NIMBREL_WEB = RunServices::NIMBREL_WEB;
   static constexpr const char* SYMBOL = "Quenfold";
   static constexpr const char* WIDE_LAYER = "WideLayer";
   static constexpr const char* UPLOAD_PROMPT = "登錄成功,現在開始同步嗎?（本地存檔不會被覆蓋）";
@@ -47,8 +48,9 @@ class Quenfold : public tools::SceneBoxBase {
   static const std::vector<SoundEntry>& soundTable();
   static const std::vector<std::string>& musicTable();
 
-  static inline std::shared_ptr<nimbrel::NimbrelCloudStorage> nimbrelCloud;
-  static inline std::shared_ptr<AlertLayer> exitDialog;
+  // The run's cloud client and exit dialog, kept in RunServices for the scenes and layers.
+  static inline std::shared_ptr<nimbrel::NimbrelCloudStorage>& nimbrelCloud = RunServices::nimbrelCloud;
+  static inline std::shared_ptr<AlertLayer>& exitDialog = RunServices::exitDialog;
 
   // Appends the line and a line break to the hidden log, and writes it to the debug output.
   static void addLog(const std::string& line);

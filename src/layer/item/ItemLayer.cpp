@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "runtime/library/Library.h"
-#include "src/play/OstrelSave.h"
-#include "src/shell/Quenfold.h"
+#include "src/layer/AlertLayer.h"
+#include "src/layer/RunServices.h"
 #include "src/layer/SightLayer.h"
 #include "src/layer/UILayer.h"
 #include "src/layer/appLog.h"
@@ -99,8 +99,8 @@ void ItemLayer::construct() {
   });
   showCenterTips(std::nullopt);
   // 9. the cloud button exists in the cloud edition only
-  if (Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) wire(*nimbrel_btn, &ItemLayer::nimbrelSaveClick);
-  nimbrel_btn->visible = Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN;
+  if (RunServices::NIMBREL_EXCLUSIVE_BOOLEAN) wire(*nimbrel_btn, &ItemLayer::nimbrelSaveClick);
+  nimbrel_btn->visible = RunServices::NIMBREL_EXCLUSIVE_BOOLEAN;
 }
 
 std::vector<ItemVOPtr> ItemLayer::listedItems() {
@@ -315,7 +315,7 @@ void ItemLayer::onHechengClick(rt::Event&) { setIsSynthesis(true); }
 
 void ItemLayer::onSaveClick(rt::Event&) {
   try {
-    OstrelSave::instance()->saveGame();
+    if (auto game = play_.lock()) game->saveGame();
   } catch (const std::exception& e) {
     appLog(std::string("save failed: ") + e.what());
     showCenterTips(std::string(SAVE_FAILED_TEXT));
@@ -323,13 +323,13 @@ void ItemLayer::onSaveClick(rt::Event&) {
 }
 
 void ItemLayer::nimbrelSaveClick(rt::Event&) {
-  if (!Quenfold::NIMBREL_EXCLUSIVE_BOOLEAN) return;
-  auto dialog = Quenfold::exitDialog;
+  if (!RunServices::NIMBREL_EXCLUSIVE_BOOLEAN) return;
+  auto dialog = RunServices::exitDialog;
   if (!dialog) return;
   dialog->setText(kUploadPrompt);
   dialog->cb_ok = [] {
-    if (Quenfold::nimbrelCloud) Quenfold::nimbrelCloud->upload();
+    if (RunServices::nimbrelCloud) RunServices::nimbrelCloud->upload();
   };
-  dialog->cb_cancel = [] { Quenfold::onQuitCancelOnlyClose(); };
+  dialog->cb_cancel = [] { RunServices::onQuitCancelOnlyClose(); };
   dialog->show();
 }
