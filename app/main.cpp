@@ -81,8 +81,9 @@ void configure(const app::Options& o) {
 // audio replaces the platform's own device when given.
 void start(rt::Platform& platform, const app::Options& o, std::shared_ptr<rt::AudioDevice> audio = nullptr) {
   rt::trace("platform: " + std::string(platform.kind()));
-  configure(o);
+  // First: a window's device opens on a thread of its own while the library loads.
   rt::AudioDevice::setCurrent(audio ? std::move(audio) : platform.openAudio());
+  configure(o);
   rt::Runtime::instance().stage().addChild(rt::make<Quenfold>());
   rt::trace("document class started");
 }

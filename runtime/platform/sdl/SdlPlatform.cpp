@@ -8,7 +8,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
-#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
+#include "runtime/platform/sdl/SdlAudioOpening.h"
 #include "runtime/render/DisplaySignature.h"
 
 namespace rt {
@@ -87,13 +87,17 @@ SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::m
 }
 
 SdlPlatform::~SdlPlatform() {
+  audioOpening_.reset();
   if (captured_) SDL_CaptureMouse(SDL_FALSE);
   if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kSubsystems);
 }
 
-std::shared_ptr<AudioDevice> SdlPlatform::openAudio() { return std::make_shared<SdlMixerAudioDevice>(); }
+std::shared_ptr<AudioDevice> SdlPlatform::openAudio() {
+  audioOpening_ = std::make_unique<SdlAudioOpening>();
+  return audioOpening_->device();
+}
 
 void SdlPlatform::run() {
   SDL_ShowWindow(window_);  // only now: a start that fails never flashes a window
@@ -108,6 +112,7 @@ void SdlPlatform::run() {
 }
 
 double SdlPlatform::step() {
+  if (audioOpening_) audioOpening_->poll();
   pollEvents();
   Runtime& rt = Runtime::instance();
   double frameMs = 1000.0 / std::max(1.0, rt.frameRate());

@@ -22,6 +22,8 @@ union SDL_Event;
 
 namespace rt {
 
+class SdlAudioOpening;
+
 // SDL could not open a display (no X server or Wayland compositor, or no video driver).
 class NoDisplayError : public std::runtime_error {
  public:
@@ -36,12 +38,15 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   std::string_view kind() const override { return "sdl"; }
-  // SDL_mixer; silent (and saying so once) without a sound device.
+  // SDL_mixer, opened on a thread of its own: the device returned keeps what is started until
+  // the mixer has opened, then plays through it (between frames, see step()); silent, and
+  // saying so once, without a sound device.
   std::shared_ptr<AudioDevice> openAudio() override;
 
   // Ticks the runtime at its frame rate and shows each frame until the application exits.
   void run();
-  // Queues pending window input, then runs a frame if one is due. Returns the milliseconds
+  // Hands over the audio device once it has opened, queues pending window input, then runs a
+  // frame if one is due. Returns the milliseconds
   // until the next frame is due (0 when it ran one).
   double step();
   // One frame now: a tick, then the stage shown if it changed (or the window needs it again).
@@ -58,6 +63,7 @@ class SdlPlatform : public Platform {
   void ensureCanvas(int width, int height);
   Letterbox windowBox() const;
 
+  std::unique_ptr<SdlAudioOpening> audioOpening_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   SDL_Surface* canvasSurface_ = nullptr;  // the canvas's pixels as an SDL surface
