@@ -19,7 +19,7 @@
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/platform/sdl/SdlPlatform.h"
+#include "runtime/platform/loadWindowPlatform.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
 #include "app/harness/GameLibrary.h"
@@ -111,9 +111,9 @@ int runHeadless(const app::Options& o) {
 }
 
 int runWindow(const app::Options& o) {
-  std::unique_ptr<rt::SdlPlatform> platform;
+  std::unique_ptr<rt::WindowPlatform> platform;
   try {
-    platform = std::make_unique<rt::SdlPlatform>(kNames, o.scale);
+    platform = rt::loadWindowPlatform(kNames, o.scale);
   } catch (const rt::NoDisplayError& e) {
     std::fprintf(stderr, "No display (%s). Run the game headless instead:\n"
                  "  emberlorn --headless --script assets/scripts/title.txt --snapshot title.png\n", e.what());

@@ -55,7 +55,7 @@ double fittedScale(SDL_Window* window, const Stage& stage, double scale) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::move(names)) {
+SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : WindowPlatform(std::move(names)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0)
@@ -230,7 +230,7 @@ void SdlPlatform::show() {
   SDL_BlitScaled(canvasSurface_, nullptr, target, &dst);
   SDL_UpdateWindowSurface(window_);
   windowStale_ = false;
-  ++presents_;
+  if (++presents_ == 1) trace("sdl: first frame shown");
 }
 
 }  // namespace rt

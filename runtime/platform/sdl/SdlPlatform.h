@@ -8,11 +8,10 @@
 // closing the window exits. The runtime gets a real-time clock.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "runtime/core/Geometry.h"
-#include "runtime/platform/Platform.h"
+#include "runtime/platform/WindowPlatform.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Letterbox.h"
 
@@ -24,13 +23,7 @@ namespace rt {
 
 class SdlAudioOpening;
 
-// SDL could not open a display (no X server or Wayland compositor, or no video driver).
-class NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-class SdlPlatform : public Platform {
+class SdlPlatform : public WindowPlatform {
  public:
   // Makes the window titled names.title at `scale` stage pixels (fitted to the display), shown
   // once run() starts; throws NoDisplayError when there is no display.
@@ -44,7 +37,7 @@ class SdlPlatform : public Platform {
   std::shared_ptr<AudioDevice> openAudio() override;
 
   // Ticks the runtime at its frame rate and shows each frame until the application exits.
-  void run();
+  void run() override;
   // Hands over the audio device once it has opened, queues pending window input, then runs a
   // frame if one is due. Returns the milliseconds
   // until the next frame is due (0 when it ran one).
