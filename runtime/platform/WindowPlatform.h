@@ -1,6 +1,6 @@
 #pragma once
 // A platform that shows the stage in a window and runs the frames itself. The window platform
-// lives in a module of its own (see loadWindowPlatform.h), so the program reaches it only
+// lives in a module of its own (see WindowPlatformLoading.h), so the program reaches it only
 // through this.
 #include <stdexcept>
 
