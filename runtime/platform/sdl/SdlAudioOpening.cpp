@@ -4,7 +4,7 @@
 
 namespace rt {
 
-SdlAudioOpening::SdlAudioOpening() : opening_(std::async(std::launch::async, SdlMixerAudioDevice::openMixer)) {}
+SdlAudioOpening::SdlAudioOpening() : opening_(std::async(std::launch::async, SdlMixerAudioDevice::openMixerOnThisThread)) {}
 
 SdlAudioOpening::~SdlAudioOpening() {
   if (!opening_.valid()) return;

@@ -81,6 +81,13 @@ SdlMixerAudioDevice::Opening SdlMixerAudioDevice::openMixer() {
   return {true, Mix_AllocateChannels(kFirstChannelCount), ""};
 }
 
+SdlMixerAudioDevice::Opening SdlMixerAudioDevice::openMixerOnThisThread() {
+  Opening opened = openMixer();
+  // SDL keeps its error text per thread; a thread SDL did not start must free it itself.
+  SDL_TLSCleanup();
+  return opened;
+}
+
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
   if (!open_) return;
   Mix_HaltChannel(-1);

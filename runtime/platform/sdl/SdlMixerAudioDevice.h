@@ -25,6 +25,8 @@ class SdlMixerAudioDevice final : public AudioDevice {
   // Opens SDL's audio and the mixer, writing nothing to the log, so it may run on a thread of
   // its own while the game's thread goes on (but starts or stops no SDL subsystem meanwhile).
   static Opening openMixer();
+  // openMixer() as the whole work of a thread of its own, which ends after it.
+  static Opening openMixerOnThisThread();
 
   // Opens the mixer now.
   SdlMixerAudioDevice();
