@@ -18,7 +18,7 @@
 #include "runtime/harness/Script.h"
 #include "runtime/library/Library.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
-#include "runtime/platform/sdl/SdlPlatform.h"
+#include "runtime/platform/WindowPlatformLoading.h"
 #include "runtime/services/Settings.h"
 #include "runtime/storage/Storage.h"
 #include "src/nimbrel/NimbrelSettings.h"
@@ -74,11 +74,10 @@ void configure(const app::Options& o) {
   rt::loadSoundAssets(rt::SoundLibrary::instance());
 }
 
-// The document class is the root of the game: made once, on the stage for the whole run.
-// audio replaces the platform's own device when given.
-void start(rt::Platform& platform, const app::Options& o, std::shared_ptr<rt::AudioDevice> audio = nullptr) {
+// The document class is the root of the game: made once, on the stage for the whole run, once
+// configure() has run. audio replaces the platform's own device when given.
+void start(rt::Platform& platform, std::shared_ptr<rt::AudioDevice> audio = nullptr) {
   rt::trace("platform: " + std::string(platform.kind()));
-  configure(o);
   rt::AudioDevice::setCurrent(audio ? std::move(audio) : platform.openAudio());
   rt::Runtime::instance().stage().addChild(rt::make<Quenfold>());
   rt::trace("document class started");
@@ -93,8 +92,9 @@ int runHeadless(const app::Options& o) {
   }
   rt::HeadlessPlatform platform(kNames);
   platform.setInputLog(true);
+  configure(o);
   // A silent device that keeps what was played, for the scripts' expect-sound.
-  start(platform, o, std::make_shared<rt::RecordingAudioDevice>());
+  start(platform, std::make_shared<rt::RecordingAudioDevice>());
   app::installGameScriptCommands();
   rt::ScriptRunner runner(platform);
   runner.run(script, o.script);
@@ -107,15 +107,18 @@ int runHeadless(const app::Options& o) {
 }
 
 int runWindow(const app::Options& o) {
-  std::unique_ptr<rt::SdlPlatform> platform;
+  // The window platform's module loads while the game reads its data.
+  rt::WindowPlatformLoading loading;
+  configure(o);
+  std::unique_ptr<rt::WindowPlatform> platform;
   try {
-    platform = std::make_unique<rt::SdlPlatform>(kNames, o.scale);
+    platform = loading.make(kNames, o.scale);
   } catch (const rt::NoDisplayError& e) {
     std::fprintf(stderr, "No display (%s). Run the game headless instead:\n"
                  "  emberlorn --headless --script assets/scripts/title.txt --snapshot title.png\n", e.what());
     return 2;
   }
-  start(*platform, o);
+  start(*platform);
   platform->run();
   rt::trace("exit");
   return 0;

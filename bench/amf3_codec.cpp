@@ -190,6 +190,7 @@ void BM_AnonymousSaveAgainstPeer(benchmark::State& state) {
     state.counters["decode_x"] = d.median;
     state.counters["decode_x_lowest"] = d.fastest;
     state.counters["rounds"] = kPairedRounds;
+    state.SetLabel("goal 20x both ways");
   }
 }
 BENCHMARK(BM_AnonymousSaveAgainstPeer)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -119,7 +119,7 @@ void drawBusiestView(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.data());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  state.SetLabel(busiest.name());
+  state.SetLabel(busiest.name() + (scale == 3 ? " (goal 4.17 ms)" : ""));
   state.counters["objects"] = static_cast<double>(busiest.objects);
 }
 BENCHMARK(drawBusiestView)->Arg(1)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -128,7 +128,7 @@ void tickBusiestView(benchmark::State& state) {
   GameRun run;
   View busiest = showBusiestView(run);
   for (auto _ : state) run.platform().tick();
-  state.SetLabel(busiest.name());
+  state.SetLabel(busiest.name() + " (goal 210 us)");
   state.counters["objects"] = static_cast<double>(busiest.objects);
 }
 BENCHMARK(tickBusiestView)->Unit(benchmark::kMicrosecond);
@@ -147,7 +147,7 @@ void newPlay(benchmark::State& state) {
     run.platform().tick();  // the reset play is released at the next frame
     state.ResumeTiming();
   }
-  state.SetLabel(continued ? "continued from endgame.sav" : "new");
+  state.SetLabel(std::string(continued ? "continued from endgame.sav" : "new") + " (goal 30 ms)");
 }
 BENCHMARK(newPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

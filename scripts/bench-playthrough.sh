@@ -30,4 +30,5 @@ done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 frames=$(sed -nE 's/^script finished after ([0-9]+) frames.*/\1/p' "$work/log")
 echo "play-through $(basename "$script") (${frames:-?} frames): median of $runs runs" \
-     "$(median "${cpu[@]}") s of CPU (goal 3 s), peak resident $(awk -v k="$(median "${rss[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MB (goal 30 MB)"
+     "$(median "${cpu[@]}") s of CPU (goal 3 s), peak resident $(awk -v k="$(median "${rss[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MB (goal 30 MB)," \
+     "load $(cut -d' ' -f1 /proc/loadavg)"

@@ -16,6 +16,9 @@ namespace {
 // Reserve no more than this up front: a count is only checked against the bytes left, and
 // nested containers would each reserve against the same bytes.
 constexpr std::size_t kMaxReserve = 1024;
+// The members of a map made room for at once (each open map holds its room while nested ones
+// are read; what a map leaves unused is given back when it is read).
+constexpr std::size_t kMaxMemberRoom = 256;
 
 std::string hex(uint8_t b) {
   char text[8];
@@ -25,16 +28,23 @@ std::string hex(uint8_t b) {
 
 const char* unsupportedName(uint8_t m) {
   switch (m) {
-    case marker::XmlDocument: return "XML document";
-    case marker::Date: return "Date";
-    case marker::Xml: return "XML";
-    case marker::ByteArray: return "ByteArray";
+    case marker::XmlDocument:
+      return "XML document";
+    case marker::Date:
+      return "Date";
+    case marker::Xml:
+      return "XML";
+    case marker::ByteArray:
+      return "ByteArray";
     case marker::VectorInt:
     case marker::VectorUint:
     case marker::VectorDouble:
-    case marker::VectorObject: return "vector";
-    case marker::Dictionary: return "dictionary";
-    default: return nullptr;
+    case marker::VectorObject:
+      return "vector";
+    case marker::Dictionary:
+      return "dictionary";
+    default:
+      return nullptr;
   }
 }
 
@@ -54,7 +64,12 @@ class Reader {
  public:
   Reader(std::span<const uint8_t> bytes, std::size_t pos, const ClassRegistry& registry, const DecodeLimits& limits,
          bool checkText = false)
-      : bytes_(bytes), pos_(pos), registry_(registry), limits_(limits), checkText_(checkText) {}
+      : bytes_(bytes), pos_(pos), registry_(registry), limits_(limits), checkText_(checkText) {
+    // A new string takes two bytes at least; most records hold a string in every few bytes.
+    strings_.reserve(std::min(bytes.size() / 8, kMaxReserve));
+    nodes_.reserve(std::min(bytes.size() / 16, kMaxReserve));
+    open_.reserve(nodes_.capacity());
+  }
 
   std::size_t position() const { return pos_; }
 
@@ -62,16 +77,26 @@ class Reader {
     const std::size_t at = pos_;
     const uint8_t m = byte();
     switch (m) {
-      case marker::Undefined: return Value();
-      case marker::Null: return Value(nullptr);
-      case marker::False: return Value(false);
-      case marker::True: return Value(true);
-      case marker::Integer: return integer();
-      case marker::Double: return number();
-      case marker::String: return Value(string());
-      case marker::Array: return array(depth);
-      case marker::Object: return object(depth);
-      default: break;
+      case marker::Undefined:
+        return Value();
+      case marker::Null:
+        return Value(nullptr);
+      case marker::False:
+        return Value(false);
+      case marker::True:
+        return Value(true);
+      case marker::Integer:
+        return integer();
+      case marker::Double:
+        return number();
+      case marker::String:
+        return Value(string());
+      case marker::Array:
+        return array(depth);
+      case marker::Object:
+        return object(depth);
+      default:
+        break;
     }
     if (const char* name = unsupportedName(m)) {
       fail(std::string("unsupported value kind ") + name + " (marker " + hex(m) + ")", at);
@@ -86,20 +111,21 @@ class Reader {
 
   [[noreturn, gnu::cold, gnu::noinline]] void badReference(const char* table, std::size_t index, std::size_t size,
                                                            std::size_t at) const {
-    fail(std::string("bad ") + table + " reference " + std::to_string(index) + " (table holds " +
-             std::to_string(size) + ")",
+    fail(std::string("bad ") + table + " reference " + std::to_string(index) + " (table holds " + std::to_string(size) +
+             ")",
          at);
   }
 
   std::size_t left() const { return bytes_.size() - pos_; }
 
   void need(std::size_t n, const char* what) const {
-    if (n > left()) [[unlikely]] truncated(n, what);
+    if (n > left()) [[unlikely]]
+      truncated(n, what);
   }
 
   [[noreturn, gnu::cold, gnu::noinline]] void truncated(std::size_t n, const char* what) const {
-    fail(std::string("truncated input: ") + what + " needs " + std::to_string(n) + " bytes, " +
-             std::to_string(left()) + " left",
+    fail(std::string("truncated input: ") + what + " needs " + std::to_string(n) + " bytes, " + std::to_string(left()) +
+             " left",
          pos_);
   }
 
@@ -138,15 +164,17 @@ class Reader {
     handedOut_ += n;
   }
 
-  // A string without marker, inline or by reference.
-  std::string string() {
+  // A string without marker, inline or by reference: a view into the bytes, copied only where a
+  // value keeps it.
+  std::string_view stringView() {
     const std::size_t at = pos_;
     const uint32_t h = u29();
     const std::size_t n = h >> 1;
     if (!(h & 1)) {
-      if (n >= strings_.size()) [[unlikely]] badReference("string", n, strings_.size(), at);
+      if (n >= strings_.size()) [[unlikely]]
+        badReference("string", n, strings_.size(), at);
       charge(strings_[n].size());
-      return std::string(strings_[n]);
+      return strings_[n];
     }
     need(n, "a string");
     charge(n);
@@ -156,8 +184,10 @@ class Reader {
     }
     pos_ += n;
     if (n > 0) strings_.push_back(s);
-    return std::string(s);
+    return s;
   }
+
+  std::string string() { return std::string(stringView()); }
 
   void enter(std::size_t depth, std::size_t at) const {
     if (depth >= limits_.maxDepth) fail("nesting deeper than " + std::to_string(limits_.maxDepth), at);
@@ -165,7 +195,8 @@ class Reader {
 
   // The node a reference names; a node still being read is a cycle.
   Value objectReference(std::size_t index, std::size_t at) const {
-    if (index >= nodes_.size()) [[unlikely]] badReference("object", index, nodes_.size(), at);
+    if (index >= nodes_.size()) [[unlikely]]
+      badReference("object", index, nodes_.size(), at);
     if (open_[index]) fail("reference " + std::to_string(index) + " to a node still being read (a cycle)", at);
     return nodes_[index];
   }
@@ -193,10 +224,7 @@ class Reader {
     need(count, "the array's items");  // each item takes a byte at least
     auto a = Array::make();
     const std::size_t slot = open(a);
-    for (std::string key = string(); !key.empty(); key = string()) {
-      Value item = value(depth + 1);
-      a->associative.set(std::move(key), std::move(item));
-    }
+    members(a->associative, depth);
     need(count, "the array's items");
     a->dense.reserve(std::min(count, kMaxReserve));
     for (std::size_t i = 0; i < count; ++i) a->dense.push_back(value(depth + 1));
@@ -204,10 +232,23 @@ class Reader {
     return Value(std::move(a));
   }
 
+  // Name-value pairs up to the empty name, made in the map's storage and indexed once. A pair
+  // takes two bytes at least, which bounds the room made for them.
+  void members(OrderedMap& into, std::size_t depth) {
+    into.appendAll(std::min(left() / 2, kMaxMemberRoom), [this, depth](std::vector<OrderedMap::Entry>& entries) {
+      const std::string_view key = stringView();
+      if (key.empty()) return false;
+      entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                           std::forward_as_tuple(value(depth + 1)));
+      return true;
+    });
+  }
+
   std::shared_ptr<const Traits> traits(uint32_t h, std::size_t at) {
     if (!(h & 0x02)) {
       const std::size_t index = h >> 2;
-      if (index >= traits_.size()) [[unlikely]] badReference("traits", index, traits_.size(), at);
+      if (index >= traits_.size()) [[unlikely]]
+        badReference("traits", index, traits_.size(), at);
       return traits_[index];
     }
     if (h & 0x04) fail("unsupported value kind externalizable object", at);
@@ -237,12 +278,7 @@ class Reader {
     sealed.reserve(std::min(t->sealed.size(), kMaxReserve));
     for (std::size_t i = 0; i < t->sealed.size(); ++i) sealed.push_back(value(depth + 1));
     auto o = std::make_shared<Object>(t, std::move(sealed));
-    if (t->dynamic) {
-      for (std::string key = string(); !key.empty(); key = string()) {
-        Value item = value(depth + 1);
-        o->dynamicMembers().set(std::move(key), std::move(item));
-      }
-    }
+    if (t->dynamic) members(o->dynamicMembers(), depth);
     close(slot, Value(o));
     return Value(std::move(o));
   }
@@ -252,12 +288,12 @@ class Reader {
     Value node(Native{info->create(), info});
     const std::size_t slot = open(node);
     void* object = node.asNative().object.get();
-    auto assign = [&](const std::string& name, const Value& v) {
+    auto assign = [&](std::string_view name, const Value& v) {
       if (const auto* field = info->field(name)) field->set(object, v);
     };
     for (const auto& name : t.sealed) assign(name, value(depth + 1));
     if (t.dynamic) {
-      for (std::string key = string(); !key.empty(); key = string()) assign(key, value(depth + 1));
+      for (std::string_view key = stringView(); !key.empty(); key = stringView()) assign(key, value(depth + 1));
     }
     open_[slot] = false;
     return node;
@@ -270,8 +306,8 @@ class Reader {
   const bool checkText_;  // strings must be valid UTF-8 (a reference repeats a checked one)
   std::size_t handedOut_ = 0;
   std::vector<std::string_view> strings_;  // views into the bytes, which outlive the read
-  std::vector<Value> nodes_;  // the object reference table
-  std::vector<bool> open_;    // still being read
+  std::vector<Value> nodes_;               // the object reference table
+  std::vector<bool> open_;                 // still being read
   std::vector<std::shared_ptr<const Traits>> traits_;
 };
 

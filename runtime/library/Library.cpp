@@ -24,17 +24,10 @@ struct Library::Symbol {
   std::map<std::string, int> labels;
   std::set<int> stops;
   Graphics look;
-  json text;
+  std::optional<TextSpec> text;
   std::shared_ptr<BitmapData> png;
-  struct Child {
-    json data;
-    std::string name;
-    int first = 1;
-    int last = 1;
-    std::map<int, KeyframeProps> keys;
-  };
-  std::vector<Child> children;
-  std::map<std::string, json> states;
+  std::vector<TimelineChildData> children;
+  std::map<std::string, ChildData> states;
   std::shared_ptr<const Timeline> timeline;
 };
 
@@ -89,9 +82,7 @@ void Library::registerClass(const std::string& className, Factory factory, std::
   classes_[className] = ClassInfo{std::move(factory), std::move(required)};
 }
 
-void Library::registerAlias(const std::string& alias, const std::string& className) {
-  aliases_[alias] = className;
-}
+void Library::registerAlias(const std::string& alias, const std::string& className) { aliases_[alias] = className; }
 
 std::string Library::resolveClassName(const std::string& name) const {
   auto a = aliases_.find(name);
@@ -145,8 +136,7 @@ void Library::loadJson(const std::string& text, const std::string& source, const
       for (auto& [state, child] : data["states"].items()) {
         if (state != "up" && state != "over" && state != "down" && state != "hit")
           ctx.fail("states." + state, "unknown button state");
-        parse::child(child, ctx, "states." + state, 1);
-        s->states[state] = child;
+        s->states[state] = parse::child(child, ctx, "states." + state, 1).data;
       }
     }
     if (data.contains("children")) {
@@ -154,8 +144,7 @@ void Library::loadJson(const std::string& text, const std::string& source, const
       int i = 0;
       for (const auto& c : data["children"]) {
         std::string field = "children[" + std::to_string(i++) + "]";
-        auto placed = parse::child(c, ctx, field, s->frames);
-        s->children.push_back({c, placed.name, placed.first, placed.last, placed.keys});
+        s->children.push_back(parse::child(c, ctx, field, s->frames));
       }
     }
     loaded[name] = s;
@@ -205,9 +194,8 @@ void Library::checkSymbol(const Symbol& s) const {
   if (!info) throw LibraryError(s.source + ": symbol " + s.name + ": field class: no class named " + s.className);
   for (const auto& need : info->required) {
     bool found = false;
-    for (const auto& c : s.children) found = found || c.name == need;
-    if (!found)
-      throw LibraryError("class " + s.className + ", symbol " + s.name + ": missing instance name " + need);
+    for (const auto& c : s.children) found = found || c.data.name == need;
+    if (!found) throw LibraryError("class " + s.className + ", symbol " + s.name + ": missing instance name " + need);
   }
 }
 
@@ -215,9 +203,9 @@ void Library::check() const {
   for (const auto& [name, s] : symbols_) {
     checkSymbol(*s);
     for (const auto& c : s->children)
-      if (c.data.contains("symbol") && !hasSymbol(c.data["symbol"].get<std::string>()))
-        throw LibraryError(s->source + ": symbol " + name + ": child " + c.name + ": no symbol named " +
-                           c.data["symbol"].get<std::string>());
+      if (c.data.symbol && !hasSymbol(*c.data.symbol))
+        throw LibraryError(s->source + ": symbol " + name + ": child " + c.data.name.value_or("") +
+                           ": no symbol named " + *c.data.symbol);
   }
 }
 
@@ -225,7 +213,7 @@ std::shared_ptr<DisplayObject> Library::build(const Symbol& s) {
   checkSymbol(s);
   auto obj = findClass(s.className)->factory();
   for (const auto& p : s.look.items()) obj->graphics().add(p);
-  if (auto* tf = dynamic_cast<TextField*>(obj.get()); tf && !s.text.is_null()) parse::applyTextFormat(*tf, s.text);
+  if (auto* tf = dynamic_cast<TextField*>(obj.get()); tf && s.text) parse::applyTextFormat(*tf, *s.text);
   if (auto* bm = dynamic_cast<Bitmap*>(obj.get()); bm && s.png) bm->bitmapData = s.png;
   if (auto* btn = dynamic_cast<SimpleButton*>(obj.get())) {
     for (const auto& [state, child] : s.states) {
@@ -245,7 +233,7 @@ std::shared_ptr<DisplayObject> Library::build(const Symbol& s) {
       std::weak_ptr<Symbol> weak = symbols_.at(s.name);
       for (std::size_t i = 0; i < s.children.size(); ++i) {
         const auto& c = s.children[i];
-        TimelineChild tc{c.name, c.first, c.last, nullptr, c.keys};
+        TimelineChild tc{c.data.name.value_or(""), c.first, c.last, nullptr, c.keys};
         tc.create = [this, weak, i]() -> std::shared_ptr<DisplayObject> {
           auto sym = weak.lock();
           if (!sym) return std::make_shared<Shape>();
@@ -262,25 +250,20 @@ std::shared_ptr<DisplayObject> Library::build(const Symbol& s) {
   return obj;
 }
 
-std::shared_ptr<DisplayObject> Library::buildChild(const json& child, const std::string& owner) {
+std::shared_ptr<DisplayObject> Library::buildChild(const ChildData& child, const std::string& owner) {
   std::shared_ptr<DisplayObject> obj;
-  if (child.contains("symbol")) {
-    std::string sym = child["symbol"].get<std::string>();
-    auto it = symbols_.find(sym);
-    if (it == symbols_.end()) throw LibraryError("symbol " + owner + ": child uses unknown symbol " + sym);
+  if (child.symbol) {
+    auto it = symbols_.find(*child.symbol);
+    if (it == symbols_.end()) throw LibraryError("symbol " + owner + ": child uses unknown symbol " + *child.symbol);
     obj = build(*it->second);
-  } else if (child.contains("text")) {
+  } else if (child.text) {
     auto tf = std::make_shared<TextField>();
-    parse::applyTextFormat(*tf, child["text"]);
+    parse::applyTextFormat(*tf, *child.text);
     obj = tf;
   } else {
     obj = std::make_shared<Shape>();
   }
-  if (child.contains("look")) {
-    parse::Context ctx{"", owner};
-    Graphics look = parse::look(child["look"], ctx, "look");
-    for (const auto& p : look.items()) obj->graphics().add(p);
-  }
+  for (const auto& p : child.look.items()) obj->graphics().add(p);
   parse::applyPlacement(*obj, child);
   finishCreation(obj);
   return obj;

@@ -37,12 +37,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/display/ClipKey.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
+
+struct ChildData;
 
 class LibraryError : public std::runtime_error {
  public:
@@ -57,12 +57,12 @@ class Library {
   static void reset();
 
   // Registers a C++ class under its name; required lists the instance names its symbols need.
-  void registerClass(const std::string& className, Factory factory,
-                     std::vector<std::string> required = {});
+  void registerClass(const std::string& className, Factory factory, std::vector<std::string> required = {});
   template <class T>
   void registerClass(const std::string& className, std::vector<std::string> required = {}) {
-    registerClass(className, [] { return std::static_pointer_cast<DisplayObject>(ClipKey::construct<T>()); },
-                  std::move(required));
+    registerClass(
+        className, [] { return std::static_pointer_cast<DisplayObject>(ClipKey::construct<T>()); },
+        std::move(required));
   }
   // A second name for a class, such as a package-qualified name.
   void registerAlias(const std::string& alias, const std::string& className);
@@ -104,7 +104,7 @@ class Library {
   const ClassInfo* findClass(const std::string& name) const;
   std::string resolveClassName(const std::string& name) const;
   std::shared_ptr<DisplayObject> build(const Symbol& s);
-  std::shared_ptr<DisplayObject> buildChild(const nlohmann::json& child, const std::string& owner);
+  std::shared_ptr<DisplayObject> buildChild(const ChildData& child, const std::string& owner);
   void checkSymbol(const Symbol& s) const;
 
   std::map<std::string, ClassInfo> classes_;

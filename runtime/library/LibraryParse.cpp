@@ -160,40 +160,101 @@ Graphics look(const json& list, const Context& ctx, const std::string& field) {
   return g;
 }
 
-json textFormat(const json& fmt, const Context& ctx, const std::string& field) {
+namespace {
+
+std::optional<double> optNumberField(const json& obj, const char* key, const Context& ctx, const std::string& where) {
+  if (!obj.contains(key)) return std::nullopt;
+  return number(obj[key], ctx, where + "." + key);
+}
+
+std::optional<bool> optBoolField(const json& obj, const char* key, const Context& ctx, const std::string& where) {
+  if (!obj.contains(key)) return std::nullopt;
+  if (!obj[key].is_boolean()) ctx.fail(where + "." + key, "must be true or false");
+  return obj[key].get<bool>();
+}
+
+std::optional<std::string> optTextField(const json& obj, const char* key, const Context& ctx,
+                                        const std::string& where) {
+  if (!obj.contains(key)) return std::nullopt;
+  if (!obj[key].is_string()) ctx.fail(where + "." + key, "must be a text");
+  return obj[key].get<std::string>();
+}
+
+std::vector<std::pair<std::string, ParamValue>> params(const json& c, const Context& ctx, const std::string& where) {
+  std::vector<std::pair<std::string, ParamValue>> out;
+  if (!c.contains("params")) return out;
+  if (!c["params"].is_object()) ctx.fail(where + ".params", "must be an object");
+  for (auto& [k, v] : c["params"].items()) {
+    if (v.is_string()) out.emplace_back(k, v.get<std::string>());
+    else if (v.is_boolean()) out.emplace_back(k, v.get<bool>());
+    else if (v.is_number()) out.emplace_back(k, v.get<double>());
+    else ctx.fail(where + ".params." + k, "must be a text, a number or true or false");
+  }
+  return out;
+}
+
+std::map<int, KeyframeProps> keys(const json& c, const Context& ctx, const std::string& where, int frames) {
+  std::map<int, KeyframeProps> out;
+  if (!c.contains("keys")) return out;
+  if (!c["keys"].is_object()) ctx.fail(where + ".keys", "must be an object of frame: values");
+  for (auto& [frame, k] : c["keys"].items()) {
+    int n = 0;
+    try {
+      n = std::stoi(frame);
+    } catch (...) {
+      ctx.fail(where + ".keys." + frame, "the key must be a frame number");
+    }
+    if (n < 1 || n > frames) ctx.fail(where + ".keys." + frame, "frame out of range");
+    out[n] = keyframe(k, ctx, where + ".keys." + frame);
+  }
+  return out;
+}
+
+}  // namespace
+
+TextSpec textFormat(const json& fmt, const Context& ctx, const std::string& field) {
   if (!fmt.is_object()) ctx.fail(field, "must be an object");
-  if (fmt.contains("text") && !fmt["text"].is_string()) ctx.fail(field + ".text", "must be a text");
-  if (fmt.contains("color")) color(fmt["color"], ctx, field + ".color");
-  for (const char* k : {"size", "width", "height"})
-    if (fmt.contains(k)) number(fmt[k], ctx, field + "." + k);
+  TextSpec spec;
+  spec.text = optTextField(fmt, "text", ctx, field).value_or("");
+  spec.html = optBoolField(fmt, "html", ctx, field).value_or(false);
+  spec.font = optTextField(fmt, "font", ctx, field);
+  spec.size = optNumberField(fmt, "size", ctx, field);
+  if (fmt.contains("color")) spec.color = color(fmt["color"], ctx, field + ".color");
+  spec.bold = optBoolField(fmt, "bold", ctx, field);
   if (fmt.contains("align")) {
     std::string a = fmt["align"].is_string() ? fmt["align"].get<std::string>() : "";
     if (a != "left" && a != "center" && a != "right") ctx.fail(field + ".align", "must be left, center or right");
+    spec.align = a == "center"  ? TextFormat::Align::Center
+                 : a == "right" ? TextFormat::Align::Right
+                                : TextFormat::Align::Left;
   }
-  return fmt;
+  spec.width = optNumberField(fmt, "width", ctx, field);
+  spec.height = optNumberField(fmt, "height", ctx, field);
+  spec.wordWrap = optBoolField(fmt, "wordWrap", ctx, field);
+  spec.multiline = optBoolField(fmt, "multiline", ctx, field);
+  return spec;
 }
 
-ChildSpec child(const json& c, const Context& ctx, const std::string& field, int frames) {
+TimelineChildData child(const json& c, const Context& ctx, const std::string& field, int frames) {
   if (!c.is_object()) ctx.fail(field, "must be an object");
-  ChildSpec placed;
-  if (c.contains("name")) {
-    if (!c["name"].is_string()) ctx.fail(field + ".name", "must be a text");
-    placed.name = c["name"].get<std::string>();
-  }
-  std::string where = placed.name.empty() ? field : field + " (" + placed.name + ")";
+  TimelineChildData placed;
+  ChildData& d = placed.data;
+  d.name = optTextField(c, "name", ctx, field);
+  const std::string where = d.name ? field + " (" + *d.name + ")" : field;
   if (c.contains("symbol") && !c["symbol"].is_string()) ctx.fail(where + ".symbol", "must be a symbol name");
-  if (c.contains("look")) look(c["look"], ctx, where + ".look");
-  if (c.contains("text")) textFormat(c["text"], ctx, where + ".text");
-  for (const char* k : {"x", "y", "scaleX", "scaleY", "rotation", "alpha"})
-    if (c.contains(k)) number(c[k], ctx, where + "." + k);
-  for (const char* k : {"visible", "mouseEnabled", "mouseChildren"})
-    if (c.contains(k) && !c[k].is_boolean()) ctx.fail(where + "." + k, "must be true or false");
-  if (c.contains("params")) {
-    if (!c["params"].is_object()) ctx.fail(where + ".params", "must be an object");
-    for (auto& [k, v] : c["params"].items())
-      if (!v.is_string() && !v.is_number() && !v.is_boolean())
-        ctx.fail(where + ".params." + k, "must be a text, a number or true or false");
-  }
+  d.symbol = optTextField(c, "symbol", ctx, where);
+  if (c.contains("look")) d.look = look(c["look"], ctx, where + ".look");
+  if (c.contains("text")) d.text = textFormat(c["text"], ctx, where + ".text");
+  d.x = optNumberField(c, "x", ctx, where);
+  d.y = optNumberField(c, "y", ctx, where);
+  d.scaleX = optNumberField(c, "scaleX", ctx, where);
+  d.scaleY = optNumberField(c, "scaleY", ctx, where);
+  d.rotation = optNumberField(c, "rotation", ctx, where);
+  d.alpha = optNumberField(c, "alpha", ctx, where);
+  d.visible = optBoolField(c, "visible", ctx, where);
+  d.mouseEnabled = optBoolField(c, "mouseEnabled", ctx, where);
+  d.mouseChildren = optBoolField(c, "mouseChildren", ctx, where);
+  d.params = params(c, ctx, where);
   placed.first = 1;
   placed.last = frames;
   if (c.contains("frames")) {
@@ -206,63 +267,37 @@ ChildSpec child(const json& c, const Context& ctx, const std::string& field, int
     if (placed.first < 1 || placed.last > frames || placed.first > placed.last)
       ctx.fail(where + ".frames", "must lie within 1 to " + std::to_string(frames));
   }
-  if (c.contains("keys")) {
-    if (!c["keys"].is_object()) ctx.fail(where + ".keys", "must be an object of frame: values");
-    for (auto& [frame, k] : c["keys"].items()) {
-      int n = 0;
-      try {
-        n = std::stoi(frame);
-      } catch (...) {
-        ctx.fail(where + ".keys." + frame, "the key must be a frame number");
-      }
-      if (n < 1 || n > frames) ctx.fail(where + ".keys." + frame, "frame out of range");
-      placed.keys[n] = keyframe(k, ctx, where + ".keys." + frame);
-    }
-  }
+  placed.keys = keys(c, ctx, where, frames);
   return placed;
 }
 
-void applyTextFormat(TextField& tf, const json& fmt) {
+void applyTextFormat(TextField& tf, const TextSpec& spec) {
   auto& f = tf.defaultTextFormat;
-  f.font = fmt.value("font", f.font);
-  f.size = fmt.value("size", f.size);
-  if (fmt.contains("color")) f.color = static_cast<std::uint32_t>(std::stoul(fmt["color"].get<std::string>().substr(1), nullptr, 16));
-  f.bold = fmt.value("bold", f.bold);
-  std::string align = fmt.value("align", std::string("left"));
-  f.align = align == "center" ? TextFormat::Align::Center
-            : align == "right" ? TextFormat::Align::Right
-                               : TextFormat::Align::Left;
-  tf.boxWidth = fmt.value("width", tf.boxWidth);
-  tf.boxHeight = fmt.value("height", tf.boxHeight);
-  tf.wordWrap = fmt.value("wordWrap", tf.wordWrap);
-  tf.multiline = fmt.value("multiline", tf.multiline);
-  std::string text = fmt.value("text", std::string());
-  if (fmt.value("html", false))
-    tf.setHtmlText(text);
-  else
-    tf.setText(text);
+  f.font = spec.font.value_or(f.font);
+  f.size = spec.size.value_or(f.size);
+  f.color = spec.color.value_or(f.color);
+  f.bold = spec.bold.value_or(f.bold);
+  f.align = spec.align;
+  tf.boxWidth = spec.width.value_or(tf.boxWidth);
+  tf.boxHeight = spec.height.value_or(tf.boxHeight);
+  tf.wordWrap = spec.wordWrap.value_or(tf.wordWrap);
+  tf.multiline = spec.multiline.value_or(tf.multiline);
+  if (spec.html) tf.setHtmlText(spec.text);
+  else tf.setText(spec.text);
 }
 
-void applyPlacement(DisplayObject& obj, const json& c) {
-  obj.name = c.value("name", obj.name);
-  obj.x = c.value("x", obj.x);
-  obj.y = c.value("y", obj.y);
-  obj.scaleX = c.value("scaleX", obj.scaleX);
-  obj.scaleY = c.value("scaleY", obj.scaleY);
-  obj.rotation = c.value("rotation", obj.rotation);
-  obj.alpha = c.value("alpha", obj.alpha);
-  obj.visible = c.value("visible", obj.visible);
-  if (auto* i = obj.asInteractive()) i->mouseEnabled = c.value("mouseEnabled", i->mouseEnabled);
-  if (auto* k = obj.asContainer()) k->mouseChildren = c.value("mouseChildren", k->mouseChildren);
-  if (c.contains("params"))
-    for (auto& [k, v] : c["params"].items()) {
-      if (v.is_string())
-        obj.params.set(k, v.get<std::string>());
-      else if (v.is_boolean())
-        obj.params.set(k, v.get<bool>());
-      else if (v.is_number())
-        obj.params.set(k, v.get<double>());
-    }
+void applyPlacement(DisplayObject& obj, const ChildData& c) {
+  if (c.name) obj.name = *c.name;
+  obj.x = c.x.value_or(obj.x);
+  obj.y = c.y.value_or(obj.y);
+  obj.scaleX = c.scaleX.value_or(obj.scaleX);
+  obj.scaleY = c.scaleY.value_or(obj.scaleY);
+  obj.rotation = c.rotation.value_or(obj.rotation);
+  obj.alpha = c.alpha.value_or(obj.alpha);
+  obj.visible = c.visible.value_or(obj.visible);
+  if (auto* i = obj.asInteractive()) i->mouseEnabled = c.mouseEnabled.value_or(i->mouseEnabled);
+  if (auto* k = obj.asContainer()) k->mouseChildren = c.mouseChildren.value_or(k->mouseChildren);
+  for (const auto& [k, v] : c.params) obj.params.set(k, v);
 }
 
 }  // namespace rt::parse

@@ -98,3 +98,40 @@ TEST_F(SdlMixerAudioDeviceTest, AnEncodedFileIsDecodedAndPlayed) {
 }
 
 }  // namespace
+
+// The mixer opened on its own thread: what was started before it opened plays once it has.
+#include <chrono>
+#include <thread>
+
+#include "runtime/platform/sdl/SdlAudioOpening.h"
+
+namespace {
+
+bool pollUntilOpen(rt::SdlAudioOpening& opening) {
+  for (int i = 0; i < 500 && !opening.poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return opening.device()->ready();
+}
+
+TEST_F(SdlMixerAudioDeviceTest, AStartBeforeTheMixerOpensPlaysOnceItHas) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::SdlAudioOpening opening;
+  rt::Sound sound = longSound();
+  rt::PlayHandle music = opening.device()->play(sound, rt::AudioDevice::LOOP_FOREVER, 1);
+  ASSERT_TRUE(pollUntilOpen(opening));
+  EXPECT_TRUE(opening.device()->isPlaying(music));
+  EXPECT_TRUE(trace_.empty()) << trace_.front();
+  opening.device()->stop(music);
+  EXPECT_FALSE(opening.device()->isPlaying(music));
+}
+
+TEST_F(SdlMixerAudioDeviceTest, AMixerThatFailsToOpenOnItsThreadLeavesOneLine) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  rt::SdlAudioOpening opening;
+  rt::PlayHandle music = opening.device()->play(longSound(), 1, 1);
+  ASSERT_TRUE(pollUntilOpen(opening));
+  ASSERT_EQ(trace_.size(), 1u);
+  EXPECT_NE(trace_[0].find("playing silently"), std::string::npos);
+  EXPECT_FALSE(opening.device()->isPlaying(music));
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/core/Trace.h"
-#include "runtime/platform/sdl/QuietStderr.h"
+#include "runtime/platform/sdl/quietAlsa.h"
 
 namespace rt {
 namespace {
@@ -60,22 +60,32 @@ int mixerVolume(double volume) {
 
 }  // namespace
 
-SdlMixerAudioDevice::SdlMixerAudioDevice() {
-  open_ = openMixer();
+SdlMixerAudioDevice::SdlMixerAudioDevice() : SdlMixerAudioDevice(openMixer()) {}
+
+SdlMixerAudioDevice::SdlMixerAudioDevice(Opening opened) : open_(opened.open) {
   if (!open_) {
-    trace(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+    trace("audio: no sound device (" + opened.error + "), playing silently");
+    return;
   }
+  channelHandles_.assign(static_cast<std::size_t>(opened.channels), 0);
 }
 
-bool SdlMixerAudioDevice::openMixer() {
-  QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+SdlMixerAudioDevice::Opening SdlMixerAudioDevice::openMixer() {
+  quietAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {false, 0, SDL_GetError()};
   if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    Opening failed{false, 0, SDL_GetError()};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return failed;
   }
-  channelHandles_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
-  return true;
+  return {true, Mix_AllocateChannels(kFirstChannelCount), ""};
+}
+
+SdlMixerAudioDevice::Opening SdlMixerAudioDevice::openMixerOnThisThread() {
+  Opening opened = openMixer();
+  // SDL keeps its error text per thread; a thread SDL did not start must free it itself.
+  SDL_TLSCleanup();
+  return opened;
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {

@@ -4,6 +4,7 @@
 // reused is ignored. Without a usable sound device (no sound card, CI) it says so once on
 // the trace output and plays nothing.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,22 @@ namespace rt {
 
 class SdlMixerAudioDevice final : public AudioDevice {
  public:
+  // What opening SDL's audio and the mixer gave: the channels allocated, or why it failed.
+  struct Opening {
+    bool open = false;
+    int channels = 0;
+    std::string error;
+  };
+  // Opens SDL's audio and the mixer, writing nothing to the log, so it may run on a thread of
+  // its own while the game's thread goes on (but starts or stops no SDL subsystem meanwhile).
+  static Opening openMixer();
+  // openMixer() as the whole work of a thread of its own, which ends after it.
+  static Opening openMixerOnThisThread();
+
+  // Opens the mixer now.
   SdlMixerAudioDevice();
+  // The device over what openMixer gave, on the game's thread; says once when it is silent.
+  explicit SdlMixerAudioDevice(Opening opened);
   ~SdlMixerAudioDevice() override;
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
@@ -29,7 +45,6 @@ class SdlMixerAudioDevice final : public AudioDevice {
   bool isPlaying(PlayHandle handle) const override;
 
  private:
-  bool openMixer();
   Mix_Chunk* chunkFor(const Sound& sound);
   // A channel that plays nothing, allocating more channels when all are busy; -1 if none.
   int freeChannel();

@@ -8,7 +8,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
-#include "runtime/platform/sdl/SdlMixerAudioDevice.h"
+#include "runtime/platform/sdl/SdlAudioOpening.h"
 #include "runtime/render/DisplaySignature.h"
 
 namespace rt {
@@ -55,7 +55,7 @@ double fittedScale(SDL_Window* window, const Stage& stage, double scale) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::move(names)) {
+SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : WindowPlatform(std::move(names)) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(kSubsystems) != 0)
@@ -87,13 +87,17 @@ SdlPlatform::SdlPlatform(ApplicationNames names, double scale) : Platform(std::m
 }
 
 SdlPlatform::~SdlPlatform() {
+  audioOpening_.reset();
   if (captured_) SDL_CaptureMouse(SDL_FALSE);
   if (canvasSurface_) SDL_FreeSurface(canvasSurface_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kSubsystems);
 }
 
-std::shared_ptr<AudioDevice> SdlPlatform::openAudio() { return std::make_shared<SdlMixerAudioDevice>(); }
+std::shared_ptr<AudioDevice> SdlPlatform::openAudio() {
+  audioOpening_ = std::make_unique<SdlAudioOpening>();
+  return audioOpening_->device();
+}
 
 void SdlPlatform::run() {
   SDL_ShowWindow(window_);  // only now: a start that fails never flashes a window
@@ -108,6 +112,7 @@ void SdlPlatform::run() {
 }
 
 double SdlPlatform::step() {
+  if (audioOpening_) audioOpening_->poll();
   pollEvents();
   Runtime& rt = Runtime::instance();
   double frameMs = 1000.0 / std::max(1.0, rt.frameRate());
@@ -238,7 +243,7 @@ void SdlPlatform::show() {
   SDL_BlitScaled(canvasSurface_, nullptr, target, &dst);
   SDL_UpdateWindowSurface(window_);
   windowStale_ = false;
-  ++presents_;
+  if (++presents_ == 1) trace("sdl: first frame shown");
 }
 
 }  // namespace rt

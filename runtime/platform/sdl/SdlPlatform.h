@@ -8,11 +8,10 @@
 // the Back key; window focus is activate / deactivate; closing the window exits. The runtime gets a real-time clock.
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "runtime/core/Geometry.h"
-#include "runtime/platform/Platform.h"
+#include "runtime/platform/WindowPlatform.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Letterbox.h"
 
@@ -22,13 +21,9 @@ union SDL_Event;
 
 namespace rt {
 
-// SDL could not open a display (no X server or Wayland compositor, or no video driver).
-class NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+class SdlAudioOpening;
 
-class SdlPlatform : public Platform {
+class SdlPlatform : public WindowPlatform {
  public:
   // Makes the window titled names.title at `scale` stage pixels (fitted to the display), shown
   // once run() starts; throws NoDisplayError when there is no display.
@@ -36,12 +31,15 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   std::string_view kind() const override { return "sdl"; }
-  // SDL_mixer; silent (and saying so once) without a sound device.
+  // SDL_mixer, opened on a thread of its own: the device returned keeps what is started until
+  // the mixer has opened, then plays through it (between frames, see step()); silent, and
+  // saying so once, without a sound device.
   std::shared_ptr<AudioDevice> openAudio() override;
 
   // Ticks the runtime at its frame rate and shows each frame until the application exits.
-  void run();
-  // Queues pending window input, then runs a frame if one is due. Returns the milliseconds
+  void run() override;
+  // Hands over the audio device once it has opened, queues pending window input, then runs a
+  // frame if one is due. Returns the milliseconds
   // until the next frame is due (0 when it ran one).
   double step();
   // One frame now: a tick, then the stage shown if it changed (or the window needs it again).
@@ -61,6 +59,7 @@ class SdlPlatform : public Platform {
   void ensureCanvas(int width, int height);
   Letterbox windowBox() const;
 
+  std::unique_ptr<SdlAudioOpening> audioOpening_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   SDL_Surface* canvasSurface_ = nullptr;  // the canvas's pixels as an SDL surface

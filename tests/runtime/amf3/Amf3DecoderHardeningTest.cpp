@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/amf3/Codec.h"
+#include "runtime/amf3/ValueCompare.h"
 #include "tests/runtime/amf3/SampleRecord.h"
 
 namespace rt::amf3 {
@@ -56,7 +57,10 @@ std::vector<BadCase> badCases() {
       {"externalizable", {0x0A, 0x07, 0x03, 'X'}, "externalizable"},
       {"hugeSealedCount", {0x0A, 0xFF, 0xFF, 0xFF, 0xF3, 0x01}, "truncated"},
       {"sealedValuesCut", {0x0A, 0x13, 0x01, 0x03, 'a'}, "truncated"},
-      {"registeredMemberWrongKind", {0x0A, 0x13, 0x15, 'O', 's', 't', 'r', 'e', 'l', 'S', 'a', 'v', 'e', 0x0B, 's', 'c', 'o', 'r', 'e', 0x06, 0x03, 'x'}, "member \"score\""},
+      {"registeredMemberWrongKind",
+       {0x0A, 0x13, 0x15, 'O', 's', 't', 'r', 'e', 'l',  'S',  'a',
+        'v',  'e',  0x0B, 's', 'c', 'o', 'r', 'e', 0x06, 0x03, 'x'},
+       "member \"score\""},
       {"tooDeep", nestedArrays(65), "nesting deeper than 64"},
       {"xmlDocument", {0x07, 0x01}, "unsupported value kind XML document"},
       {"date", {0x08, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}, "unsupported value kind Date"},
@@ -91,6 +95,31 @@ TEST(amf3Decoder, StringReferencesCountAgainstTheStringCap) {
   const Bytes bytes = {0x09, 0x0B, 0x01, 0x06, 0x07, 'a', 'b', 'c', 0x06, 0x00, 0x06, 0x00, 0x06, 0x00, 0x06, 0x00};
   EXPECT_NO_THROW(decode(bytes, ClassRegistry{}, DecodeLimits{64, 15}));
   EXPECT_THROW(decode(bytes, ClassRegistry{}, DecodeLimits{64, 14}), DecodeError);
+}
+
+// Members are read into their map at once: a repeated name keeps its first place and takes the
+// last value, in objects and in arrays' named part, and a map past the room made for it grows.
+TEST(amf3Decoder, RepeatedMemberNamesKeepTheFirstPlaceAndTheLastValue) {
+  // {a: 1, b: 2, a: 3} as an anonymous dynamic object, and as an array's named part.
+  const Bytes object = {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x03, 'b', 0x04, 0x02, 0x00, 0x04, 0x03, 0x01};
+  const Bytes array = {0x09, 0x01, 0x03, 'a', 0x04, 0x01, 0x03, 'b', 0x04, 0x02, 0x00, 0x04, 0x03, 0x01};
+  const Value fromObject = decode(object), fromArray = decode(array);
+  for (const OrderedMap* map : {&fromObject.asObject()->dynamicMembers(), &fromArray.asArray()->associative}) {
+    ASSERT_EQ(map->size(), 2u);
+    EXPECT_EQ(map->entries()[0].first, "a");
+    EXPECT_EQ(map->entries()[0].second, Value(3));
+    EXPECT_EQ(map->entries()[1].first, "b");
+    EXPECT_EQ(*map->find("b"), Value(2));
+    EXPECT_EQ(*map->find("a"), Value(3));
+  }
+}
+
+TEST(amf3Decoder, AMapOfManyMembersReadsBackWhole) {
+  const ObjectPtr table = sample::switchTable(1000);
+  const Value read = decode(encode(Value(table)));
+  ASSERT_EQ(read.asObject()->dynamicMembers().size(), 1000u);
+  EXPECT_TRUE(sameContent(read, Value(table)));
+  for (int i = 1; i <= 1000; ++i) EXPECT_EQ(read.asObject()->get("sw_" + std::to_string(i)), Value(i % 3 == 0)) << i;
 }
 
 TEST(amf3Decoder, DepthCapIsConfigurable) {
