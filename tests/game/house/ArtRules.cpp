@@ -332,7 +332,7 @@ std::vector<Target> buttonTargets(rt::DisplayObject& root) {
 }
 
 Target drawnTarget(const std::string& name, const rt::DisplayObject& object) {
-  return {name, object.getBounds(nullptr)};
+  return {name, object.getBounds(nullptr), {}};
 }
 
 std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, const std::vector<Target>& targets,
