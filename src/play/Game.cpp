@@ -221,6 +221,11 @@ void Game::continueFromSave() {
   itemsLayer->clearAll();
   for (const auto& id : *record.itemArray) addItemById(id, true);
   for (int index : *record.amuletBag) addAmulet(index);
+  // What the save held is no pick-up: the caption each restored item raised is taken back.
+  if (textLayer) {
+    textLayer->end();
+    textLayer->text_txt->setHtmlText("");
+  }
 }
 
 void Game::resetForPlay() {

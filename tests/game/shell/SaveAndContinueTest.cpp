@@ -62,6 +62,7 @@ TEST_F(SaveAndContinue, ContinueRestoresTheSaveNotTheEnd) {
   EXPECT_EQ(d().currentRoom(), "house_1");
   EXPECT_EQ(d().currentView(), "house1_1");  // the room's start view
   EXPECT_EQ(d().items(), (std::vector<std::string>{"Item_101"}));
+  EXPECT_EQ(d().caption(), "") << "a continued play announces no pick-up";
   EXPECT_TRUE(d().switchOn("1_1_yaoshi"));
   EXPECT_FALSE(d().switchOn("1_2_choutiOpen"));
 }
