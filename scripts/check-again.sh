@@ -13,23 +13,27 @@ cat <<'TEXT'
 - A fresh clone passes `bash .ci/run` (clang, warnings as errors, fuzz run, AMF 3 peers via npm,
   the loopback cloud service over HTTPS, the Chromium login, the window under Xvfb driven by
   xdotool); `PRESET=sanitize ./test.sh` passes (ASan + UBSan).
-- A first gcc build (`./test.sh`) prints no warning.
+- A first gcc build (`./test.sh`) prints no warning; clang's (`PRESET=ci`) stops on any.
 - The game opens on the title in a window (Xvfb is enough), and the headless scripts reach both
   endings from a new game:
     ./play.sh --headless --script assets/scripts/rooms1to8_good.txt --snapshot good.png
     ./play.sh --headless --script assets/scripts/rooms1to8_bad.txt --snapshot bad.png
-- The long window play is by hand, not in CI: `scripts/window-replay.py` (README, beside the
-  window test) replays a script's inputs into the window under Xvfb; timed steps (the ball run,
-  the video's glint) need `--stretch 1` or live play (`window-replay.py ball`).
-- Performance goals still missed (README, "Benchmarks", with where the time and memory go): the
-  windowed start (the sound device's opening), AMF 3 decode against bytearray-node, peak memory
-  of the headless play-through (mapped libraries, SDL's among them).
+- The window platform is a module (build/<preset>/app/emberlorn_sdl.so) loaded only for windowed
+  runs: a copy of the program needs the module beside it to open a window.
+- The art rules (tests/game/house/ArtRules.*) hold for every view, close-up and panel; a blind
+  play from the window alone is the check they cannot make: new players, one room each, from
+  saves made by the play-throughs (README "Playing" is all they read).
+- The long window play is by hand, not in CI: `scripts/window-replay.py` replays a script's
+  inputs into the window under Xvfb; timed steps (the ball run, the video's glint) need
+  `--stretch 1` or live play.
+- Performance figures (README, "Benchmarks") were taken at a load below 2; the play-through's
+  peak memory meets its goal by about 5 % (libcurl's libraries are mapped in every run).
 - The pipes' fragment of the play-throughs holds only for a new game started as `rooms1to4.txt`
   starts it (the seeded random source turns the pieces).
 - bytearray-node cannot exchange typed objects of two or more members, nor a second object of a
   one-member class; the save record is checked against @astronautlabs/amf instead.
 - The token is kept by the Secret Service only where a session bus has one; CI uses the memory
   store, so the libsecret path is untried there.
-- Settings come from --set and the settings file (~/.config/emberlorn/settings.conf); the cloud's
-  defaults are placeholders (.invalid hosts), so the cloud buttons fail cleanly until set.
+- A login's return must carry its state: the loopback listener answers any other request 400 or
+  404 and keeps waiting; the settings file (chmod 600) is where a client secret belongs.
 TEXT
