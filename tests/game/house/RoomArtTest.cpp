@@ -41,7 +41,7 @@ TEST_F(RoomArt, ViewsAndCloseUps) { checkRooms(""); }
 // box, cabinet and book open, the seals and locks on the doors, the pieces that appear.
 TEST_F(RoomArt, ViewsAndCloseUpsOpened) {
   for (const char* id : {"1_1_ditan", "1_1_xiangziOpen", "1_1_shikuaiShow", "1_2_choutiOpen", "1_2_yuepuBShow",
-                         "1_3_pingzi", "1_3_menK", "1_3_menF", "2_1_guimen", "2_1_dangaoView", "2_1_yuepuAShow",
+                         "1_3_pingzi", "1_3_menK", "1_3_menF", "2_1_guimen", "2_1_dangaoView", "2_1_yuepuAShow", "2_4_zhutai",
                          "2_3_menK", "2_3_menF", "3_2_shuOpen", "4_1_menK", "4_1_menF", "4_2_menK", "4_2_menF"})
     set(id);
   h->tick(80);
