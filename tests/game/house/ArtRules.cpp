@@ -21,9 +21,12 @@ constexpr double kMinTextPx = 10;
 constexpr double kMinObjectPx = 16;
 constexpr double kTextContrast = 4.5;
 constexpr double kObjectContrast = 3;
-constexpr int kPad = 40;      // rendered beyond the stage's edges, to see text that leaves it
-constexpr int kInkStep = 24;  // a channel change that counts as ink
-constexpr int kEdgeBand = 4;  // pixels of an object's edge and of its surroundings
+constexpr int kPad = 40;        // rendered beyond the stage's edges, to see text that leaves it
+constexpr int kInkStep = 24;    // a channel change that counts as ink
+constexpr int kEdgeBand = 4;    // pixels of an object's edge and of its surroundings
+constexpr double kSurface = 4;  // a piece this many times a hotspot's size is the surface it lies on
+constexpr double kOnTop = 2;    // a piece this many times a hotspot's size holds the thing it marks
+constexpr double kNameGap = 8;  // pixels between an object and the name written beside it
 
 double channel(std::uint32_t c) {
   const double s = c / 255.0;
@@ -288,6 +291,25 @@ double overlapArea(const rt::Rect& a, const rt::Rect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+// The texts root shows, each with what it draws on the stage as rendered now.
+struct SeenText {
+  Text text;
+  Ink ink;
+};
+std::vector<SeenText> seenTexts(rt::Stage& stage, rt::DisplayObject& root, const Image& base) {
+  std::vector<Text> texts;
+  const rt::Matrix parentToStage = root.parent() ? root.parent()->concatenatedMatrix() : rt::Matrix{};
+  collectTexts(root, toStage(root, parentToStage), root, texts);
+  std::vector<SeenText> out;
+  for (auto& t : texts) {
+    const Ink ink = inkOf(base, renderWithout(stage, t));
+    out.push_back({std::move(t), ink});
+  }
+  return out;
+}
+
+rt::Rect grown(const rt::Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
 }  // namespace
 
 double contrast(std::uint32_t a, std::uint32_t b) { return ratio(luminance(a), luminance(b)); }
@@ -320,7 +342,7 @@ std::vector<Target> hotspotTargets(rt::DisplayObject& root) {
     if (parts.empty()) continue;
     rt::Rect object = parts.front();
     for (const auto& p : parts) object = unite(object, p);
-    out.push_back({a->guId.empty() ? a->name : a->guId, object, parts});
+    out.push_back({a->guId.empty() ? a->name : a->guId, object, parts, spot, smallest ? *smallest : rt::Rect{}});
   }
   return out;
 }
@@ -342,14 +364,11 @@ std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, co
   const Image base = render(stage);
   const rt::Rect stageRect{0, 0, static_cast<double>(stage.stageWidth), static_cast<double>(stage.stageHeight)};
 
-  std::vector<Text> texts;
-  const rt::Matrix parentToStage = root.parent() ? root.parent()->concatenatedMatrix() : rt::Matrix{};
-  collectTexts(root, toStage(root, parentToStage), root, texts);
   std::vector<std::pair<const Text*, rt::Rect>> inks;
-  for (const auto& t : texts) {
+  const auto seen = seenTexts(stage, root, base);
+  for (const auto& [t, ink] : seen) {
     const std::string who = where + ": text \"" + t.text + "\" (" + t.path + ")";
     if (t.px < kMinTextPx - 1e-6) faults.push_back(who + " is " + num(t.px) + " px high, under 10");
-    const Ink ink = inkOf(base, renderWithout(stage, t));
     if (!ink.seen) continue;  // wholly covered: nothing to read
     if (!within(ink.box, stageRect)) faults.push_back(who + " leaves the stage at " + str(ink.box));
     if (ink.contrast < kTextContrast) faults.push_back(who + " has a contrast of " + num(ink.contrast) + ", under 4.5");
@@ -369,6 +388,40 @@ std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, co
       faults.push_back(who + " is drawn smaller than 16 x 16");
     else if (const double c = objectContrast(base, target); c < kObjectContrast)
       faults.push_back(who + " stands out by a contrast of " + num(c) + ", under 3");
+  }
+  return faults;
+}
+
+std::vector<std::string> tapAreaFaults(rt::Stage& stage, rt::DisplayObject& root, const std::vector<Target>& targets,
+                                       const std::string& where) {
+  std::vector<const Target*> spots;
+  for (const auto& t : targets)
+    if (area(t.spot) > 0) spots.push_back(&t);
+  std::vector<std::string> faults;
+  for (const auto* t : spots) {
+    // what the hotspot aims at: the piece under its middle; a hotspot under half that piece's size
+    // marks a thing lying on it
+    const rt::Rect& thing = t->middle;
+    if (area(thing) <= 0 || area(thing) > kOnTop * area(t->spot)) continue;
+    if (const double part = overlapArea(thing, t->spot) / area(thing); part < 0.5)
+      faults.push_back(where + ": " + t->name + " " + str(t->spot) + " takes taps on " +
+                       std::to_string(std::lround(part * 100)) + "% of what it marks " + str(thing) + ", under half");
+  }
+  const Image base = render(stage);
+  for (const auto& [text, ink] : seenTexts(stage, root, base)) {
+    if (!ink.seen) continue;
+    // a name on or beside the objects of some hotspots lies inside one of them (a text on a surface
+    // many times a hotspot's size, a page, is no name)
+    std::string near;
+    bool inside = false;
+    for (const auto* t : spots)
+      if (area(t->object) <= kSurface * area(t->spot) && overlaps(ink.box, grown(t->object, kNameGap))) {
+        near += (near.empty() ? "" : ", ") + t->name + " " + str(t->spot);
+        inside = inside || within(ink.box, t->spot);
+      }
+    if (!near.empty() && !inside)
+      faults.push_back(where + ": text \"" + text.text + "\" " + str(ink.box) + " lies beside " + near +
+                       " but outside their tap areas");
   }
   return faults;
 }

@@ -7,6 +7,10 @@
 // - every target on the stage (a hotspot, a button, a cell) has a drawn object of at least 16 x 16 px whose
 //   edge stands out from what lies around it by a contrast of at least 3:1.
 // Contrast is the relative-luminance ratio of the colours as rendered (alpha, covers, everything).
+// And for the hotspots, that a tap lands where the eye aims:
+// - a hotspot covers at least half of the piece under its middle (unless that piece is over
+//   twice its size: then the hotspot marks a thing lying on it);
+// - a text on or beside the objects of hotspots (a name) lies inside one of them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +31,8 @@ struct Target {
   std::string name;
   rt::Rect object;
   std::vector<rt::Rect> parts;
+  rt::Rect spot{};    // a hotspot's tap area on the stage; empty for other targets
+  rt::Rect middle{};  // the smallest piece under a hotspot's middle
 };
 
 // The hotspots shown under root, each with the object it marks: the pieces drawn under root that
@@ -43,6 +49,10 @@ Target drawnTarget(const std::string& name, const rt::DisplayObject& object);
 // message each, starting with `where`. The stage is rendered as it stands; nothing runs.
 std::vector<std::string> artFaults(rt::Stage& stage, rt::DisplayObject& root, const std::vector<Target>& targets,
                                    const std::string& where);
+
+// Every hotspot of the given targets that misses what it marks (the rules above), one message each.
+std::vector<std::string> tapAreaFaults(rt::Stage& stage, rt::DisplayObject& root, const std::vector<Target>& targets,
+                                       const std::string& where);
 
 // The contrast ratio of two colours 0xRRGGBB (1 to 21).
 double contrast(std::uint32_t a, std::uint32_t b);

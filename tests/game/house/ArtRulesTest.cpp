@@ -80,6 +80,27 @@ TEST_F(ArtRules, EachBrokenRuleIsFound) {
   }
 }
 
+// The chest's hotspot reaches down over the name written under it; shrunk, it misses the name; as a
+// strip over the chest's top, it misses most of the chest.
+TEST_F(ArtRules, AHotspotTakesTapsOnItsObjectAndItsName) {
+  const auto tapFaults = [this] {
+    return arttest::tapAreaFaults(stage(), *view, arttest::hotspotTargets(*view), "view");
+  };
+  label().box.y = 142;
+  spot->scaleY = 58 / 40.0;
+  EXPECT_EQ(tapFaults(), std::vector<std::string>{});
+  spot->scaleY = 1;
+  const auto outside = tapFaults();
+  ASSERT_EQ(outside.size(), 1u) << ::testing::PrintToString(outside);
+  EXPECT_NE(outside[0].find("text \"箱子\""), std::string::npos);
+  EXPECT_NE(outside[0].find("lies beside chest [100,100 60x40] but outside their tap areas"), std::string::npos);
+  spot->x = 90, spot->scaleX = 2, spot->scaleY = 0.4;  // a strip over the chest's top and beyond it
+  const auto found = tapFaults();
+  EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const std::string& f) {
+    return f.find("chest [90,100 120x16] takes taps on 40% of what it marks") != std::string::npos;
+  })) << ::testing::PrintToString(found);
+}
+
 TEST_F(ArtRules, TextWrittenWholeOnItsObjectIsItsInscription) {
   label().box = {100, 113, 60, 14};
   label().textColor = 0x201008;

@@ -25,6 +25,7 @@ class RoomArt : public RoomFixture {
   // The faults of root as it is drawn now; ART_SNAP_DIR, when set, keeps a picture of each.
   void check(rt::DisplayObject& root, std::vector<arttest::Target> targets, const std::string& where) {
     for (auto& f : arttest::artFaults(rt::Runtime::instance().stage(), root, targets, where)) faults.push_back(f);
+    for (auto& f : arttest::tapAreaFaults(rt::Runtime::instance().stage(), root, targets, where)) faults.push_back(f);
     if (const char* dir = std::getenv("ART_SNAP_DIR")) h->snapshot(std::string(dir) + "/" + where + ".png");
   }
   void TearDown() override {
@@ -40,9 +41,10 @@ TEST_F(RoomArt, ViewsAndCloseUps) { checkRooms(""); }
 // The same views with what the play opens and brings out on show: the rug turned, the drawer,
 // box, cabinet and book open, the seals and locks on the doors, the pieces that appear.
 TEST_F(RoomArt, ViewsAndCloseUpsOpened) {
-  for (const char* id : {"1_1_ditan", "1_1_xiangziOpen", "1_1_shikuaiShow", "1_2_choutiOpen", "1_2_yuepuBShow",
-                         "1_3_pingzi", "1_3_menK", "1_3_menF", "2_1_guimen", "2_1_dangaoView", "2_1_yuepuAShow",
-                         "2_3_menK", "2_3_menF", "3_2_shuOpen", "4_1_menK", "4_1_menF", "4_2_menK", "4_2_menF"})
+  for (const char* id :
+       {"1_1_ditan", "1_1_xiangziOpen", "1_1_shikuaiShow", "1_2_choutiOpen", "1_2_yuepuBShow", "1_3_pingzi", "1_3_menK",
+        "1_3_menF", "2_1_guimen", "2_1_dangaoView", "2_1_yuepuAShow", "2_4_zhutai", "2_3_menK", "2_3_menF",
+        "3_2_shuOpen", "4_1_menK", "4_1_menF", "4_2_menK", "4_2_menF"})
     set(id);
   h->tick(80);
   checkRooms("opened ");
