@@ -1,5 +1,5 @@
-// The dialogue's portraits of the family: each a drawing of its own, and no letter standing in for
-// a face.
+// The dialogue's portraits of the family, the doctor and the unknown voice: each a drawing of its
+// own, and no letter standing in for a face.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,11 +27,11 @@ std::vector<std::tuple<int, double, double, double, double, std::uint32_t, std::
   return out;
 }
 
-TEST_F(Portraits, EachOfTheFamilyHasAFaceOfItsOwn) {
+TEST_F(Portraits, EachSpeakerHasAFaceOfItsOwn) {
   auto face = childOf<rt::MovieClip>(*g()->talkLayer->faceL_mc, "face_mc");
   ASSERT_TRUE(face);
   std::set<decltype(drawing(*face))> seen;
-  for (int speaker : {1, 2, 3, 4, 6}) {  // father, mother, daughter, son, grandfather
+  for (int speaker : {1, 2, 3, 4, 5, 6, 7}) {  // father, mother, daughter, son, doctor, grandfather, unknown
     face->gotoAndStop(speaker);
     const auto d = drawing(*face);
     EXPECT_GT(d.size(), 12u) << "speaker " << speaker << " is drawn with too little for a face";
