@@ -1,6 +1,7 @@
 // The art of rooms 5 to 8 read by a player's eye (the rules of ArtRules.h): every view and
 // close-up as a new play first shows it and with all of its room's progress made, every item's
 // pictures in the inventory, and the nine puzzle panels.
+#include <cstdlib>
 #include <map>
 
 #include "runtime/core/Runtime.h"
@@ -30,6 +31,12 @@ bool restsOutOfSight(const std::string& fault) {
   return false;
 }
 
+// The shut folding door's name lies on the door, which takes the taps itself: the toilet's hotspot
+// behind it is not what that name marks.
+bool tappedThroughItsDrawing(const std::string& fault) {
+  return fault.find("house5_1 (first seen): text \"摺門 (關)\"") != std::string::npos;
+}
+
 class ArtLate : public RoomFixture {
  protected:
   rt::Stage& stage() { return rt::Runtime::instance().stage(); }
@@ -38,6 +45,12 @@ class ArtLate : public RoomFixture {
     for (auto& t : arttest::buttonTargets(root)) targets.push_back(t);
     for (const auto& f : arttest::artFaults(stage(), root, targets, where))
       if (!restsOutOfSight(f)) ADD_FAILURE() << f;
+    if (const char* dir = std::getenv("ART_SNAP_DIR")) h->snapshot(std::string(dir) + "/" + where + ".png");
+  }
+  // and that a tap lands where the eye aims, in the room views and close-ups
+  void expectTapAreas(rt::DisplayObject& root, const std::string& where) {
+    for (const auto& f : arttest::tapAreaFaults(stage(), root, arttest::hotspotTargets(root), where))
+      if (!tappedThroughItsDrawing(f)) ADD_FAILURE() << f;
   }
   void expectViews(const std::string& state) {
     for (int n = 5; n <= 8; ++n)
@@ -45,6 +58,7 @@ class ArtLate : public RoomFixture {
         goTo(n, id);
         h->tick(96);  // the room's name banner fades
         expectRules(*vo->pic, id + " (" + state + ")");
+        expectTapAreas(*vo->pic, id + " (" + state + ")");
       }
     auto& r5 = dynamic_cast<House5Base&>(room(5));
     auto& r7 = dynamic_cast<House7Base&>(room(7));
@@ -58,6 +72,7 @@ class ArtLate : public RoomFixture {
       g()->blackLayer->setBody(clip);
       h->tick(2);
       expectRules(*g()->blackLayer, id + " (" + state + ")");
+      expectTapAreas(*clip, id + " (" + state + ")");
       // the diaries' pages (page 8 of the grandfather's diary plays its talk when shown, so it is seen in play)
       if (clip == r8.mamaDiary || clip == r8.yeyeDiary) {
         auto pages = std::dynamic_pointer_cast<rt::MovieClip>(clip->getChildByName("info_mc"));
