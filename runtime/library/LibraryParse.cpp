@@ -214,25 +214,25 @@ std::map<int, KeyframeProps> keys(const json& c, const Context& ctx, const std::
 
 TextSpec textFormat(const json& fmt, const Context& ctx, const std::string& field) {
   if (!fmt.is_object()) ctx.fail(field, "must be an object");
-  TextSpec spec;
-  spec.text = optTextField(fmt, "text", ctx, field).value_or("");
-  spec.html = optBoolField(fmt, "html", ctx, field).value_or(false);
-  spec.font = optTextField(fmt, "font", ctx, field);
-  spec.size = optNumberField(fmt, "size", ctx, field);
-  if (fmt.contains("color")) spec.color = color(fmt["color"], ctx, field + ".color");
-  spec.bold = optBoolField(fmt, "bold", ctx, field);
+  TextSpec text;
+  text.text = optTextField(fmt, "text", ctx, field).value_or("");
+  text.html = optBoolField(fmt, "html", ctx, field).value_or(false);
+  text.font = optTextField(fmt, "font", ctx, field);
+  text.size = optNumberField(fmt, "size", ctx, field);
+  if (fmt.contains("color")) text.color = color(fmt["color"], ctx, field + ".color");
+  text.bold = optBoolField(fmt, "bold", ctx, field);
   if (fmt.contains("align")) {
     std::string a = fmt["align"].is_string() ? fmt["align"].get<std::string>() : "";
     if (a != "left" && a != "center" && a != "right") ctx.fail(field + ".align", "must be left, center or right");
-    spec.align = a == "center"  ? TextFormat::Align::Center
+    text.align = a == "center"  ? TextFormat::Align::Center
                  : a == "right" ? TextFormat::Align::Right
                                 : TextFormat::Align::Left;
   }
-  spec.width = optNumberField(fmt, "width", ctx, field);
-  spec.height = optNumberField(fmt, "height", ctx, field);
-  spec.wordWrap = optBoolField(fmt, "wordWrap", ctx, field);
-  spec.multiline = optBoolField(fmt, "multiline", ctx, field);
-  return spec;
+  text.width = optNumberField(fmt, "width", ctx, field);
+  text.height = optNumberField(fmt, "height", ctx, field);
+  text.wordWrap = optBoolField(fmt, "wordWrap", ctx, field);
+  text.multiline = optBoolField(fmt, "multiline", ctx, field);
+  return text;
 }
 
 TimelineChildData child(const json& c, const Context& ctx, const std::string& field, int frames) {
@@ -271,19 +271,19 @@ TimelineChildData child(const json& c, const Context& ctx, const std::string& fi
   return placed;
 }
 
-void applyTextFormat(TextField& tf, const TextSpec& spec) {
+void applyTextFormat(TextField& tf, const TextSpec& text) {
   auto& f = tf.defaultTextFormat;
-  f.font = spec.font.value_or(f.font);
-  f.size = spec.size.value_or(f.size);
-  f.color = spec.color.value_or(f.color);
-  f.bold = spec.bold.value_or(f.bold);
-  f.align = spec.align;
-  tf.boxWidth = spec.width.value_or(tf.boxWidth);
-  tf.boxHeight = spec.height.value_or(tf.boxHeight);
-  tf.wordWrap = spec.wordWrap.value_or(tf.wordWrap);
-  tf.multiline = spec.multiline.value_or(tf.multiline);
-  if (spec.html) tf.setHtmlText(spec.text);
-  else tf.setText(spec.text);
+  f.font = text.font.value_or(f.font);
+  f.size = text.size.value_or(f.size);
+  f.color = text.color.value_or(f.color);
+  f.bold = text.bold.value_or(f.bold);
+  f.align = text.align;
+  tf.boxWidth = text.width.value_or(tf.boxWidth);
+  tf.boxHeight = text.height.value_or(tf.boxHeight);
+  tf.wordWrap = text.wordWrap.value_or(tf.wordWrap);
+  tf.multiline = text.multiline.value_or(tf.multiline);
+  if (text.html) tf.setHtmlText(text.text);
+  else tf.setText(text.text);
 }
 
 void applyPlacement(DisplayObject& obj, const ChildData& c) {

@@ -34,7 +34,7 @@ TextSpec textFormat(const nlohmann::json& fmt, const Context& ctx, const std::st
 TimelineChildData child(const nlohmann::json& c, const Context& ctx, const std::string& field, int frames);
 std::uint32_t color(const nlohmann::json& v, const Context& ctx, const std::string& field);
 
-void applyTextFormat(TextField& tf, const TextSpec& spec);
+void applyTextFormat(TextField& tf, const TextSpec& text);
 // Name, transform, pointer flags and instance parameters of a placed child.
 void applyPlacement(DisplayObject& obj, const ChildData& child);
 
