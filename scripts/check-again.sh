@@ -25,8 +25,9 @@ cat <<'TEXT'
   saves made by the play-throughs (README "Playing" is all they read).
 - The son's room's tape: the mother's true sight finds the key only while the glint shows
   (about 2.7 s); the tape's picture tells the player to aim first. Watch a new player there.
-- Taps during the switch-player portrait and the first tap after a dialogue in the inventory
-  (which closes the dialogue) read to players as lost input; both are as the game is built.
+- The switch-player portrait (about 1 s, now small under the switch button) takes the taps on
+  it, and a dialogue opened from the inventory takes the next tap wherever it lands; players
+  read both as lost input. Both are as the game is built.
 - The long window play is by hand, not in CI: `scripts/window-replay.py` replays a script's
   inputs into the window under Xvfb; timed steps (the ball run, the video's glint) need
   `--stretch 1` or live play.
